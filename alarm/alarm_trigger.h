@@ -20,10 +20,16 @@ namespace vclock {
 // daily. While the notice is open this check is paused in the modal show and
 // its timer does not re-enter it, so there is never a second notice.
 //
-// A time of day is caught also when the check comes late: it fires when the
-// alarm lies after the previous check and no later than this one, on the
-// same day and at most a minute late, so a check held up past the alarm's
-// second (a busy or suspended machine) no longer skips the day's alarm.
+// A time of day rings once on each calendar day on which the local time
+// reaches or passes it while the clock runs, and never twice on one day:
+// - a check that comes after the alarm's second still rings it when real
+//   time carried the clock past it (a busy or suspended machine, the clocks
+//   going forward), within the limit of catch_up;
+// - a step of the wall clock forward over it rings nothing;
+// - once it has rung on a date it does not ring again on that date for the
+//   same value, whether the clock is stepped back or the clocks going back
+//   repeat the hour. A new value may ring the same day.
+// An empty value, a string or a value with a date keeps its plain comparison.
 class AlarmTrigger {
 public:
     AlarmTrigger(Runtime& runtime, Window& owner, const Artwork& artwork, const DynamicValue& alarmtime);
@@ -34,17 +40,23 @@ public:
     // The notice, once the first alarm has created it.
     NoticeForm* frmabout() const { return frmabout_.get(); }
 
-    static constexpr std::int64_t kMostSecondsLate = 60;
-
 private:
-    bool matches(DateTime now) const;
+    struct Ring {
+        std::int64_t day;  // of the occurrence, from the zero date
+        DynamicValue value;
+    };
+
+    // The day whose occurrence of the alarm falls due at this reading.
+    std::optional<std::int64_t> dueDay(const ClockReading& reading);
+    bool rangOn(std::int64_t day) const { return lastRing_ && lastRing_->day == day && lastRing_->value == alarmtime_; }
 
     Runtime& runtime_;
     Window& owner_;
     const Artwork& artwork_;
     const DynamicValue& alarmtime_;
     std::int16_t alarmdone_ = 0;  // 0 false, -1 true
-    std::optional<DateTime> previousCheck_;
+    std::optional<ClockReading> previous_;
+    std::optional<Ring> lastRing_;
     std::unique_ptr<NoticeForm> frmabout_;
 };
 
