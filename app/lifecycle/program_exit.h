@@ -9,4 +9,10 @@ namespace vclock {
 // is paused in a yield. Nothing here can be cancelled.
 void unloadAndEnd(Window& mainWindow);
 
+// The platform ends the program from outside its windows: a signal, the
+// session's end, a lost display. The main window closes as any platform
+// close does, so its unload stores what must be kept, and the program ends
+// whatever that close did.
+void closeAndEnd(Window& mainWindow);
+
 }  // namespace vclock
