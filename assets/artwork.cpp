@@ -1,5 +1,6 @@
 #include "assets/artwork.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,16 @@ IconHandle icon(const std::string& name) {
     return std::make_shared<const Icon>(decoded ? std::move(*decoded) : Icon{});
 }
 
+// The images of several icon files as one icon, in the files' order.
+IconHandle joinedIcon(std::initializer_list<const char*> names) {
+    Icon joined;
+    for (const char* name : names) {
+        const IconHandle part = icon(name);
+        joined.images.insert(joined.images.end(), part->images.begin(), part->images.end());
+    }
+    return std::make_shared<const Icon>(std::move(joined));
+}
+
 template <std::size_t N>
 void loadSet(std::array<PictureHandle, N>& set, const std::string& stem) {
     for (std::size_t i = 0; i < N; ++i) set[i] = bitmap(embedded_pictures::memberFileName(stem, i, N));
@@ -30,7 +41,9 @@ void loadSet(std::array<PictureHandle, N>& set, const std::string& stem) {
 Artwork build() {
     Artwork a;
     a.scene = bitmap("scene.bmp");
-    a.windowIcon = icon("window.ico");
+    // The window icon proper, and the same clock larger for docks, task
+    // switchers and dense screens, which would otherwise scale up 32 pixels.
+    a.windowIcon = joinedIcon({"window.ico", "window_large.ico"});
     a.exitNormal = bitmap("exit_normal.bmp");
     a.exitPressed = bitmap("exit_pressed.bmp");
     a.butterfly = icon("butterfly.ico");

@@ -9,7 +9,7 @@ namespace vclock {
 // Every picture the clock carries, decoded once and shared by handle.
 struct Artwork {
     PictureHandle scene;                 // the main window's picture, 800 x 600
-    IconHandle windowIcon;               // alarm clock, 32 x 32 and 16 x 16
+    IconHandle windowIcon;               // alarm clock, 32 x 32 and 16 x 16, then 128, 64 and 48 for docks
     PictureHandle exitNormal;            // imgexit0, 32 x 35
     PictureHandle exitPressed;           // imgexit1, 32 x 35
     IconHandle butterfly;                // imgexit0's pointer icon at start, six images

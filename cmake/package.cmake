@@ -1,40 +1,26 @@
-# The Debian package of the Linux program and the documents it carries.
-# tools/build-package makes it from a stripped Release build: `cpack -G DEB`
-# in that build's folder. Included by app/qt, after the program's install rules.
-set(VCLOCK_PACKAGE_DIR ${PROJECT_SOURCE_DIR}/packaging)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# The author's address and web page, the ones the notice's buttons open.
-set(VCLOCK_CONTACT "${VCLOCK_VENDOR} <clock@vordane.example>")
-set(VCLOCK_HOMEPAGE "https://vordane.example/clock")
-set(VCLOCK_SUMMARY "Picture clock with an alarm: a waterfall that tells the time")
-set(VCLOCK_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/vordane-clock)
-
-# The long description, in paragraphs: the package's, and as XML paragraphs
-# for the software-centre metadata (app/qt/desktop).
-set(VCLOCK_DESCRIPTION_FILE ${VCLOCK_PACKAGE_DIR}/description.txt)
-file(READ ${VCLOCK_DESCRIPTION_FILE} description)
-string(STRIP "${description}" description)
-string(REPLACE "&" "&amp;" description "${description}")
-string(REPLACE "<" "&lt;" description "${description}")
-string(REPLACE ">" "&gt;" description "${description}")
-string(REPLACE "\n\n" "</p>\n    <p>" description "${description}")
-string(REGEX REPLACE "\n([^ ])" "\n      \\1" description "${description}")
-set(VCLOCK_DESCRIPTION_XML "<p>${description}</p>")
+# What the Debian packaging says of the program, read from debian/, its one
+# source, for the files every install carries and the Windows installer:
+# the release (version and date) from the changelog's newest entry, and the
+# summary, description and web page from the control file. Also checks that
+# the copyright file states the licence as LICENSE does.
+set(VCLOCK_DEBIAN_DIR ${PROJECT_SOURCE_DIR}/debian)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${VCLOCK_DEBIAN_DIR}/changelog ${VCLOCK_DEBIAN_DIR}/control ${VCLOCK_DEBIAN_DIR}/copyright)
 
 # The changelog's newest entry is this release: its version must be the
 # project's, and its date is the release date the manual page and the
 # software-centre metadata give.
-file(STRINGS ${VCLOCK_PACKAGE_DIR}/changelog changelog_head LIMIT_COUNT 1)
+file(STRINGS ${VCLOCK_DEBIAN_DIR}/changelog changelog_head LIMIT_COUNT 1)
 if(NOT changelog_head MATCHES "^vordane-clock \\(([^)]+)\\)")
-  message(FATAL_ERROR "packaging/changelog does not start with an entry for vordane-clock")
+  message(FATAL_ERROR "debian/changelog does not start with an entry for vordane-clock")
 endif()
 if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
-  message(FATAL_ERROR "packaging/changelog starts with version ${CMAKE_MATCH_1}, the project is "
+  message(FATAL_ERROR "debian/changelog starts with version ${CMAKE_MATCH_1}, the project is "
                       "${PROJECT_VERSION}: add an entry for this release")
 endif()
-file(STRINGS ${VCLOCK_PACKAGE_DIR}/changelog changelog_trailer REGEX "^ -- " LIMIT_COUNT 1)
+file(STRINGS ${VCLOCK_DEBIAN_DIR}/changelog changelog_trailer REGEX "^ -- " LIMIT_COUNT 1)
 if(NOT changelog_trailer MATCHES ">  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
-  message(FATAL_ERROR "packaging/changelog: no date in the first entry's trailer line")
+  message(FATAL_ERROR "debian/changelog: no date in the first entry's trailer line")
 endif()
 set(day ${CMAKE_MATCH_1})
 set(month ${CMAKE_MATCH_2})
@@ -48,56 +34,38 @@ if(day MATCHES "^[0-9]$")
 endif()
 set(VCLOCK_RELEASE_DATE ${year}-${month}-${day})
 
-# The copyright file carries the licence as LICENSE states it, and its
+# The summary, the long description (paragraphs of lines that start with a
+# space, " ." between them) and the web page.
+file(READ ${VCLOCK_DEBIAN_DIR}/control control)
+if(NOT control MATCHES "\nHomepage: ([^\n]+)\n")
+  message(FATAL_ERROR "debian/control has no Homepage")
+endif()
+set(VCLOCK_HOMEPAGE "${CMAKE_MATCH_1}")
+if(NOT control MATCHES "\nDescription: ([^\n]+)\n(( [^\n]*\n)+)")
+  message(FATAL_ERROR "debian/control has no Description with a long description")
+endif()
+set(VCLOCK_SUMMARY "${CMAKE_MATCH_1}")
+set(description "${CMAKE_MATCH_2}")
+string(REGEX REPLACE "(^|\n) \\.\n" "\\1\n" description "${description}")
+string(REGEX REPLACE "(^|\n) " "\\1" description "${description}")
+string(STRIP "${description}" description)
+
+# The same paragraphs as XML, for the software-centre metadata.
+string(REPLACE "&" "&amp;" description "${description}")
+string(REPLACE "<" "&lt;" description "${description}")
+string(REPLACE ">" "&gt;" description "${description}")
+string(REPLACE "\n\n" "</p>\n    <p>" description "${description}")
+string(REGEX REPLACE "\n([^ ])" "\n      \\1" description "${description}")
+set(VCLOCK_DESCRIPTION_XML "<p>${description}</p>")
+
+# The copyright file holds the licence as LICENSE states it, with its
 # copyright line (cmake/authorship.cmake).
+file(READ ${VCLOCK_DEBIAN_DIR}/copyright copyright)
 string(STRIP "${VCLOCK_LICENSE}" license)
-string(REGEX REPLACE "\n\n" "\n.\n" license "${license}")
+string(REPLACE "\n\n" "\n.\n" license "${license}")
 string(REPLACE "\n" "\n " license "${license}")
-set(VCLOCK_LICENSE_TEXT " ${license}")
-
-# Where the manual page finds the program's files once the package is installed.
-set(VCLOCK_PROGRAM_PATH ${CPACK_PACKAGING_INSTALL_PREFIX}/${VCLOCK_PROGRAM_DIR})
-set(docs ${CMAKE_CURRENT_BINARY_DIR}/package-docs)
-configure_file(${VCLOCK_PACKAGE_DIR}/copyright.in ${docs}/copyright @ONLY)
-configure_file(${VCLOCK_PACKAGE_DIR}/vordane-clock.1.in ${docs}/vordane-clock.1 @ONLY)
-
-# Debian compresses manual pages and changelogs, without a name or time stamp.
-set(compressed "")
-foreach(file IN ITEMS ${docs}/vordane-clock.1 ${VCLOCK_PACKAGE_DIR}/changelog)
-  get_filename_component(name ${file} NAME)
-  add_custom_command(OUTPUT ${docs}/gz/${name}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${file} ${docs}/gz/${name}
-    COMMAND gzip -9 -n -f ${docs}/gz/${name}
-    DEPENDS ${file}
-    VERBATIM)
-  list(APPEND compressed ${docs}/gz/${name}.gz)
-endforeach()
-add_custom_target(vclock_package_docs ALL DEPENDS ${compressed})
-
-install(FILES ${docs}/copyright ${docs}/gz/changelog.gz ${VCLOCK_README_FILE}
-        DESTINATION ${VCLOCK_DOC_DIR})
-install(FILES ${docs}/gz/vordane-clock.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${VCLOCK_PACKAGE_DIR}/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME vordane-clock)
-
-set(CPACK_PACKAGE_NAME vordane-clock)
-set(CPACK_PACKAGE_VENDOR "${VCLOCK_VENDOR}")
-set(CPACK_PACKAGE_CONTACT "${VCLOCK_CONTACT}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${VCLOCK_SUMMARY}")
-set(CPACK_PACKAGE_DESCRIPTION_FILE ${VCLOCK_DESCRIPTION_FILE})
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_GENERATOR DEB)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The licence allows no copying without the author's permission.
-set(CPACK_DEBIAN_PACKAGE_SECTION non-free/utils)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VCLOCK_HOMEPAGE}")
-# Dependencies come from the libraries the program links (dpkg-shlibdeps),
-# and Liberation Sans, which the windows' Arial and "MS Sans Serif" resolve
-# to (app/qt/fonts): with another font the text no longer fits as laid out.
-# Without libcanberra the clock falls back to the plain bell; without the
-# Wayland plugin Qt needs an X server (XWayland on a Wayland desktop).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra0, qt6-wayland")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-include(CPack)
+string(FIND "${copyright}" "\nCopyright: ${VCLOCK_COPYRIGHT}\n" copyright_line)
+string(FIND "${copyright}" "\n ${license}\n" license_text)
+if(copyright_line EQUAL -1 OR license_text EQUAL -1)
+  message(FATAL_ERROR "debian/copyright does not give the copyright line and the licence of LICENSE")
+endif()

@@ -9,6 +9,10 @@ set(VCLOCK_BUTTERFLY_FILES
 set(VCLOCK_README_FILE ${PROJECT_SOURCE_DIR}/assets/Readme.txt)
 set(VCLOCK_PROGRAM_FOLDER_FILES ${VCLOCK_BUTTERFLY_FILES} ${VCLOCK_README_FILE})
 
+# The program file's own icon, as Explorer, the taskbar and the Start menu
+# show it, is the window icon.
+set(VCLOCK_WINDOW_ICON ${PROJECT_SOURCE_DIR}/assets/pictures/window.ico)
+
 list(GET VCLOCK_BUTTERFLY_FILES 0 wings_file)
 get_filename_component(VCLOCK_WINGS_FILE_0 ${wings_file} NAME)
 list(GET VCLOCK_BUTTERFLY_FILES 1 wings_file)

@@ -23,7 +23,8 @@ struct CataloguedFile {
 std::vector<CataloguedFile> catalogue() {
     std::vector<CataloguedFile> files{{"scene.bmp", 481080, 8},       {"exit_normal.bmp", 3414, 24},
                                       {"exit_pressed.bmp", 3414, 24}, {"window.ico", 1078, 0},
-                                      {"butterfly.ico", 10134, 0},    {"emblem.ico", 2238, 0}};
+                                      {"window_large.ico", 14702, 0}, {"butterfly.ico", 10134, 0},
+                                      {"emblem.ico", 2238, 0}};
     const auto set = [&](const std::string& stem, int count, std::size_t bytes) {
         for (int i = 0; i < count; ++i)
             files.push_back({embedded_pictures::memberFileName(stem, static_cast<std::size_t>(i),
@@ -127,7 +128,7 @@ void expectImages(const IconHandle& icon, const std::vector<ImageShape>& shapes)
 
 TEST(ArtworkCatalogue, IconsHaveTheirImagesAndMasks) {
     const Artwork& a = embeddedArtwork();
-    expectImages(a.windowIcon, {{32, 4}, {16, 4}});
+    expectImages(a.windowIcon, {{32, 4}, {16, 4}, {128, 4}, {64, 4}, {48, 4}});
     expectImages(a.butterfly, {{48, 8}, {32, 8}, {16, 8}, {16, 4}, {32, 4}, {48, 4}});
     expectImages(a.emblem, {{32, 8}});
 }

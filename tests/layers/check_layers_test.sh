@@ -26,7 +26,12 @@ fails_with app/window/up.h '#include "face/tick.h"' 'floor 2 (app/window) includ
 fails_with face/qt.cpp '#include <QString>' 'the core includes <QString> from outside the standard library'
 fails_with app/qt/sim.cpp '#include "app/sim/sim_runtime.h"' 'app/qt includes "app/sim/sim_runtime.h" from app/sim, beside it on floor 6'
 fails_with app/window/x.h '#include "nowhere/x.h"' '"nowhere/x.h" lies on no floor'
-mkdir -p "$scratch/app/unknown" "$scratch/face/new"
+mkdir -p "$scratch/app/unknown" "$scratch/face/new" "$scratch/elsewhere" "$scratch/build-x/gen"
 fails_with app/unknown/x.cpp '' 'app/unknown/x.cpp: lies on no floor'
+fails_with elsewhere/x.cpp '' 'elsewhere/x.cpp: lies on no floor'
+# A build folder that .gitignore names holds generated sources of any kind.
+printf 'build*/\n' > "$scratch/.gitignore"
+printf '#include "app/main_form.h"\n' > "$scratch/build-x/gen/x.cpp"
+"$python" "$scratch/tools/check-layers" "$scratch" || { echo "a build folder's sources were checked"; exit 1; }
 fails_with face/new/x.cpp '#include "app/main_form.h"' 'floor 4 (face) includes "app/main_form.h" from floor 5'
 echo "the layer check catches every kind of breach"

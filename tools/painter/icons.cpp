@@ -184,6 +184,11 @@ Bytes windowIconFile() {
     return iconFile({render(alarmClock, 32, 4), render(alarmClock, 16, 4)});
 }
 
+// In the window icon's 16 colours, so that it is the same clock, only larger.
+Bytes largeWindowIconFile() {
+    return iconFile({render(alarmClock, 128, 4), render(alarmClock, 64, 4), render(alarmClock, 48, 4)});
+}
+
 Bytes butterflyIconFile() {
     const Drawing up = [](Vec p, bool sixteen) { return butterfly(p, sixteen, true); };
     return iconFile({render(up, 48, 8), render(up, 32, 8), render(up, 16, 8), render(up, 16, 4), render(up, 32, 4),

@@ -83,6 +83,7 @@ void paintAll(const Writer& out) {
     out.writeSet("door", doorFrames(scene, placeOf("imgalarmdisplay")), 37078);
     out.writeSet("second", secondFrames(scene, placeOf("imgseconddisplay"), labels, labelSize), 53910);
     out.write("window.ico", windowIconFile(), 1078);
+    out.write("window_large.ico", largeWindowIconFile(), 14702);
     out.write("menu_icon.svg", menuIconFile(), 2589);
     out.write("butterfly.ico", butterflyIconFile(), 10134);
     out.write("emblem.ico", emblemIconFile(), 2238);

@@ -1,7 +1,7 @@
 // Writes the images of the program's window icon as PNG files where desktop
 // icon themes look for them: export_icons <folder> <size>...
-// Each size must be one the icon holds; nothing is scaled. Larger sizes come
-// from the painter's scalable drawing of the same clock.
+// Each size must be one the icon holds; nothing is scaled. The other sizes
+// come from the painter's scalable drawing of the same clock.
 #include <cstdio>
 #include <cstdlib>
 
