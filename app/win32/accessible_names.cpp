@@ -37,8 +37,6 @@ void name(HWND hwnd, const std::string& text) {
     if (!text.empty()) annotate(hwnd, PROPID_ACC_NAME, text);
 }
 
-void describe(HWND hwnd, const std::string& text) { annotate(hwnd, PROPID_ACC_DESCRIPTION, text); }
-
 void forget(HWND hwnd) {
     IAccPropServices* s = service();
     if (!s || !hwnd) return;

@@ -16,7 +16,6 @@ namespace vclock::win32 {
 namespace accessible_names {
 
 void name(HWND hwnd, const std::string& text);
-void describe(HWND hwnd, const std::string& text);
 // Drops what was given to a window that is about to go.
 void forget(HWND hwnd);
 

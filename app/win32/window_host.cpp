@@ -111,7 +111,7 @@ void WindowHost::show() {
     if (state != WindowState::Minimized) place(state);
     ShowWindow(hwnd_, state == WindowState::Minimized ? SW_SHOWMINIMIZED : SW_SHOWNORMAL);
     UpdateWindow(hwnd_);
-    if (window_.focus()) focusRequested(*window_.focus());
+    if (window_.focus()) focusRequested(*window_.focus(), FocusCause::Program);
 }
 
 void WindowHost::place(WindowState state) {
@@ -172,8 +172,6 @@ void WindowHost::invalidate(const Rect& area) {
     const RECT r{device.left, device.top, device.right(), device.bottom()};
     InvalidateRect(hwnd_, &r, FALSE);
 }
-
-void WindowHost::accessibleDescriptionChanged() { accessible_names::describe(hwnd_, window_.accessibleDescription()); }
 
 void WindowHost::captionChanged() {
     if (hwnd_) SetWindowTextW(hwnd_, toWide(window_.caption()).c_str());
@@ -247,10 +245,17 @@ std::string WindowHost::fieldText(const Element& element) {
     return {};
 }
 
-void WindowHost::focusRequested(Element& element) {
-    for (Control& c : controls_) {
-        if (c.element == &element) SetFocus(c.hwnd);
+void WindowHost::focusRequested(Element& element, FocusCause cause) {
+    // An element the core paints takes the window's own focus, which is
+    // not taken from another window: it comes as the window becomes active.
+    HWND target = hwnd_;
+    for (const Control& c : controls_) {
+        if (c.element == &element) target = c.hwnd;
     }
+    if (!hwnd_ || (target == hwnd_ && GetActiveWindow() != hwnd_)) return;
+    SetFocus(target);
+    if (target != hwnd_ && element.kind() == ElementKind::TextField && cause == FocusCause::Keyboard)
+        SendMessageW(target, EM_SETSEL, 0, -1);
 }
 
 void WindowHost::pointerChanged() {
@@ -514,6 +519,13 @@ LRESULT WindowHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_DPICHANGED:
             dpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        case WM_SETFOCUS:
+            // Becoming active, or back from a message box: the keyboard goes
+            // to the control the window says has the focus.
+            for (const Control& c : controls_) {
+                if (c.element == window_.focus() && IsWindowVisible(c.hwnd)) SetFocus(c.hwnd);
+            }
             return 0;
         case WM_CLOSE:
             runtime_.dispatch([&] { window_.requestClose(); });

@@ -46,9 +46,8 @@ public:
     void controlChanged(Element& element) override;
     std::string fieldText(const Element& element) override;
     void pointerChanged() override;
-    void focusRequested(Element& element) override;
+    void focusRequested(Element& element, FocusCause cause) override;
     void unloaded() override;
-    void accessibleDescriptionChanged() override;
 
 private:
     struct Control {
