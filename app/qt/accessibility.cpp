@@ -213,10 +213,4 @@ void announceFocus(WindowHost& host, const Element& element) {
     QAccessible::updateAccessibility(&event);
 }
 
-void announceAlert(WindowHost& host) {
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent event(&host, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
-}
-
 }  // namespace vclock::qt

@@ -28,7 +28,4 @@ void exposeToAssistiveTechnology(WindowHost& host, const std::map<Element*, QWid
 // A core-painted element has taken the focus.
 void announceFocus(WindowHost& host, const Element& element);
 
-// An alert has opened: as a message box does, it says so.
-void announceAlert(WindowHost& host);
-
 }  // namespace vclock::qt

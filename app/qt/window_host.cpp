@@ -281,11 +281,6 @@ bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void WindowHost::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (window_ && window_->accessibleRole() == WindowRole::Alert) announceAlert(*this);
-}
-
 void WindowHost::closeEvent(QCloseEvent* event) {
     if (closing_) {
         event->accept();
