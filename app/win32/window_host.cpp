@@ -18,6 +18,8 @@ namespace vclock::win32 {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"VordaneClockWindow";
+// A screen reader's press of an element (lParam), run from the queue as a click is.
+constexpr UINT kPressMessage = WM_APP + 1;
 // Beyond this many rectangles one bounding rectangle is cheaper to repaint.
 constexpr DWORD kMostRectangles = 16;
 
@@ -59,6 +61,10 @@ std::wstring textOf(HWND control) {
 }  // namespace
 
 void WindowHost::registerClass(HINSTANCE instance) {
+    // Screen readers reach the windows through COM (Active Accessibility),
+    // on the thread that runs them. Should it fail, they get the system's
+    // own objects, and nothing else changes.
+    (void)CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     // The tooltip's window class.
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
@@ -81,7 +87,9 @@ WindowHost::WindowHost(WinRuntime& runtime, Window& window, HWND owner)
     createControls();
     applyDpi(windowDpi(hwnd_));
     SetWindowPos(hwnd_, nullptr, 0, 0, normalSize_.cx, normalSize_.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    accessible_names::name(hwnd_, window.accessibleName());
+    accessible_ = new AccessibleWindow(hwnd_, window, buffer_.scale(), [hwnd = hwnd_](Element& element) {
+        PostMessageW(hwnd, kPressMessage, 0, reinterpret_cast<LPARAM>(&element));
+    });
     for (const Control& c : controls_) {
         if (c.element->accessibility().role != AccessibleRole::None)
             accessible_names::name(c.hwnd, c.element->accessibleName());
@@ -93,12 +101,15 @@ WindowHost::~WindowHost() {
     if (window_.view() == this) window_.setView(nullptr);
     if (hwnd_) {
         for (const Control& c : controls_) accessible_names::forget(c.hwnd);
-        accessible_names::forget(hwnd_);
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         if (toolTip_) DestroyWindow(toolTip_);
         DestroyWindow(hwnd_);
     }
     for (Control& c : controls_) DeleteObject(c.background);
+    if (accessible_) {
+        accessible_->detach();
+        accessible_->Release();
+    }
     if (bigIcon_) DestroyIcon(bigIcon_);
     if (smallIcon_) DestroyIcon(smallIcon_);
     if (cursor_) DestroyCursor(cursor_);
@@ -112,6 +123,7 @@ void WindowHost::show() {
     ShowWindow(hwnd_, state == WindowState::Minimized ? SW_SHOWMINIMIZED : SW_SHOWNORMAL);
     UpdateWindow(hwnd_);
     if (window_.focus()) focusRequested(*window_.focus(), FocusCause::Program);
+    if (accessible_) accessible_->announceShown();
 }
 
 void WindowHost::place(WindowState state) {
@@ -254,6 +266,7 @@ void WindowHost::focusRequested(Element& element, FocusCause cause) {
     }
     if (!hwnd_ || (target == hwnd_ && GetActiveWindow() != hwnd_)) return;
     SetFocus(target);
+    if (target == hwnd_ && accessible_) accessible_->announceFocus(element);
     if (target != hwnd_ && element.kind() == ElementKind::TextField && cause == FocusCause::Keyboard)
         SendMessageW(target, EM_SETSEL, 0, -1);
 }
@@ -526,6 +539,14 @@ LRESULT WindowHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             for (const Control& c : controls_) {
                 if (c.element == window_.focus() && IsWindowVisible(c.hwnd)) SetFocus(c.hwnd);
             }
+            return 0;
+        case WM_GETOBJECT:
+            if (LRESULT answer = accessible_ ? accessible_->answer(wParam, lParam) : 0) return answer;
+            break;
+        case kPressMessage:
+            runtime_.dispatch([&] {
+                if (window_.loaded()) window_.press(reinterpret_cast<Element*>(lParam));
+            });
             return 0;
         case WM_CLOSE:
             runtime_.dispatch([&] { window_.requestClose(); });
