@@ -517,6 +517,10 @@ LRESULT WindowHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (HIWORD(wParam) == EN_CHANGE) {
                 // The core fetches the text when it reads it; a key only marks it changed.
                 runtime_.dispatch([&] { element.fieldEdited(); });
+            } else if (HIWORD(wParam) == EN_SETFOCUS && window_.focus() != &element) {
+                // A click gave the field the focus: the window follows, so
+                // that its keys (a space, Return) are the field's.
+                runtime_.dispatch([&] { window_.setFocus(&element, FocusCause::Mouse); });
             } else if (HIWORD(wParam) == BN_CLICKED && element.events.click) {
                 runtime_.dispatch([&] { element.events.click(); });
             }

@@ -3,7 +3,8 @@
 # Return opens it with the field's text selected, a typed time and Return
 # store it and close the door. Space opens it again; a bad time committed
 # with the keypad's Enter gives the format message and keeps the stored
-# time; Escape in the field changes nothing.
+# time; Escape in the field changes nothing. A field clicked into takes
+# the keys, Return included.
 . "$(dirname "$0")/lib.sh"
 
 # The door's box on the screen: 118 x 104 pixels at 513,441. The focus cue
@@ -79,6 +80,13 @@ answer "$(message_box)" Return
 poll 5 message_gone || fail "the format message stayed"
 poll 5 door_closed || fail "the door stayed open after the bad time"
 expect_setting Alarm currentime "7:30:00 AM"
+
+# Mouse and keys together: a click into the field gives it the keys, so a
+# space types and Return commits.
+open_door
+type_alarm "7:45 PM"
+key Return
+wait_setting Alarm currentime "7:45:00 PM"
 app_alive || fail "the program ended"
 stop_app
 echo "PASS"

@@ -49,15 +49,16 @@ any_commit "Uhr ñ 七時半 сем ٧:٣٠ 🕖 ∞ Ωμέγα 日本語 עבר
 any_commit "7:30 Uhr ñ 七時半"
 expect_setting Alarm currentime "7:30:00 AM"
 
-# Control keys in the field: return, escape, undo, deletions.
+# Control keys in the field: escape, undo, deletions; then Return, which
+# commits as a click on the picture does.
 open_door
 xdotool windowfocus --sync "$main" 2>/dev/null || true
 click_at "$field_x" "$field_y"
 xdotool key --clearmodifiers ctrl+a BackSpace
 xdotool type --delay 5 "9:1"
-xdotool key --clearmodifiers Home Delete End BackSpace ctrl+z ctrl+y Return Escape
+xdotool key --clearmodifiers Home Delete End BackSpace ctrl+z ctrl+y Escape
 xdotool type --delay 5 "x"
-commit
+xdotool key --clearmodifiers Return
 if poll 2 format_error_shown; then
     answer "$(format_error)" Return
     poll 5 format_error_gone || fail "the time-format message stayed"
