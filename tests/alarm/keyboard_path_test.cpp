@@ -20,6 +20,9 @@ protected:
         explicit ScreenView(Window& window) : window_(window), screen(800, 600) {
             window_.paint(screen, {0, 0, 800, 600});
         }
+        ~ScreenView() override {
+            if (window_.view() == this) window_.setView(nullptr);
+        }
         void invalidate(const Rect& area) override { window_.paint(screen, area); }
         void focusRequested(Element& element, FocusCause cause) override { given.emplace_back(&element, cause); }
 
