@@ -76,7 +76,7 @@ door_open || fail "Escape closed the door"
 xdotool type --delay 20 -- "abc"
 key KP_Enter
 poll 10 message_shown || fail "a bad time gave no format message"
-answer "$(message_box)" Return
+answer "$(message_box)" Escape
 poll 5 message_gone || fail "the format message stayed"
 poll 5 door_closed || fail "the door stayed open after the bad time"
 expect_setting Alarm currentime "7:30:00 AM"

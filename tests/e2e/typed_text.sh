@@ -12,13 +12,16 @@ format_error() { window_named "Time Format Error!!"; }
 format_error_shown() { [ -n "$(format_error)" ]; }
 format_error_gone() { [ -z "$(format_error)" ]; }
 
+# The message is answered with Escape, which closes it as OK does: a key
+# sent again after it has gone reaches the field, where Return would commit.
+
 # bad_commit TEXT: TEXT typed and committed is refused with the message.
 bad_commit() {
     open_door
     type_alarm "$1"
     commit
     poll 5 format_error_shown || fail "no time-format message for '$1'"
-    answer "$(format_error)" Return
+    answer "$(format_error)" Escape
     poll 5 format_error_gone || fail "the time-format message stayed"
     expect_setting Alarm currentime "7:30:00 AM"
     app_alive || fail "the program ended after '$1'"
@@ -31,7 +34,7 @@ any_commit() {
     type_alarm "$1"
     commit
     if poll 2 format_error_shown; then
-        answer "$(format_error)" Return
+        answer "$(format_error)" Escape
         poll 5 format_error_gone || fail "the time-format message stayed"
     fi
     app_alive || fail "the program ended after '$1'"
@@ -60,7 +63,7 @@ xdotool key --clearmodifiers Home Delete End BackSpace ctrl+z ctrl+y Escape
 xdotool type --delay 5 "x"
 xdotool key --clearmodifiers Return
 if poll 2 format_error_shown; then
-    answer "$(format_error)" Return
+    answer "$(format_error)" Escape
     poll 5 format_error_gone || fail "the time-format message stayed"
 fi
 app_alive || fail "the program ended after control keys"
