@@ -18,6 +18,8 @@ namespace vclock::win32 {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"VordaneClockWindow";
+// A screen reader's press of an element (lParam), run from the queue as a click is.
+constexpr UINT kPressMessage = WM_APP + 1;
 // Beyond this many rectangles one bounding rectangle is cheaper to repaint.
 constexpr DWORD kMostRectangles = 16;
 
@@ -59,6 +61,10 @@ std::wstring textOf(HWND control) {
 }  // namespace
 
 void WindowHost::registerClass(HINSTANCE instance) {
+    // Screen readers reach the windows through COM (Active Accessibility),
+    // on the thread that runs them. Should it fail, they get the system's
+    // own objects, and nothing else changes.
+    (void)CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     // The tooltip's window class.
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
@@ -81,7 +87,9 @@ WindowHost::WindowHost(WinRuntime& runtime, Window& window, HWND owner)
     createControls();
     applyDpi(windowDpi(hwnd_));
     SetWindowPos(hwnd_, nullptr, 0, 0, normalSize_.cx, normalSize_.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    accessible_names::name(hwnd_, window.accessibleName());
+    accessible_ = new AccessibleWindow(hwnd_, window, buffer_.scale(), [hwnd = hwnd_](Element& element) {
+        PostMessageW(hwnd, kPressMessage, 0, reinterpret_cast<LPARAM>(&element));
+    });
     for (const Control& c : controls_) {
         if (c.element->accessibility().role != AccessibleRole::None)
             accessible_names::name(c.hwnd, c.element->accessibleName());
@@ -93,12 +101,15 @@ WindowHost::~WindowHost() {
     if (window_.view() == this) window_.setView(nullptr);
     if (hwnd_) {
         for (const Control& c : controls_) accessible_names::forget(c.hwnd);
-        accessible_names::forget(hwnd_);
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         if (toolTip_) DestroyWindow(toolTip_);
         DestroyWindow(hwnd_);
     }
     for (Control& c : controls_) DeleteObject(c.background);
+    if (accessible_) {
+        accessible_->detach();
+        accessible_->Release();
+    }
     if (bigIcon_) DestroyIcon(bigIcon_);
     if (smallIcon_) DestroyIcon(smallIcon_);
     if (cursor_) DestroyCursor(cursor_);
@@ -111,7 +122,8 @@ void WindowHost::show() {
     if (state != WindowState::Minimized) place(state);
     ShowWindow(hwnd_, state == WindowState::Minimized ? SW_SHOWMINIMIZED : SW_SHOWNORMAL);
     UpdateWindow(hwnd_);
-    if (window_.focus()) focusRequested(*window_.focus());
+    if (window_.focus()) focusRequested(*window_.focus(), FocusCause::Program);
+    if (accessible_) accessible_->announceShown();
 }
 
 void WindowHost::place(WindowState state) {
@@ -172,8 +184,6 @@ void WindowHost::invalidate(const Rect& area) {
     const RECT r{device.left, device.top, device.right(), device.bottom()};
     InvalidateRect(hwnd_, &r, FALSE);
 }
-
-void WindowHost::accessibleDescriptionChanged() { accessible_names::describe(hwnd_, window_.accessibleDescription()); }
 
 void WindowHost::captionChanged() {
     if (hwnd_) SetWindowTextW(hwnd_, toWide(window_.caption()).c_str());
@@ -247,10 +257,18 @@ std::string WindowHost::fieldText(const Element& element) {
     return {};
 }
 
-void WindowHost::focusRequested(Element& element) {
-    for (Control& c : controls_) {
-        if (c.element == &element) SetFocus(c.hwnd);
+void WindowHost::focusRequested(Element& element, FocusCause cause) {
+    // An element the core paints takes the window's own focus, which is
+    // not taken from another window: it comes as the window becomes active.
+    HWND target = hwnd_;
+    for (const Control& c : controls_) {
+        if (c.element == &element) target = c.hwnd;
     }
+    if (!hwnd_ || (target == hwnd_ && GetActiveWindow() != hwnd_)) return;
+    SetFocus(target);
+    if (target == hwnd_ && accessible_) accessible_->announceFocus(element);
+    if (target != hwnd_ && element.kind() == ElementKind::TextField && cause == FocusCause::Keyboard)
+        SendMessageW(target, EM_SETSEL, 0, -1);
 }
 
 void WindowHost::pointerChanged() {
@@ -499,6 +517,10 @@ LRESULT WindowHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (HIWORD(wParam) == EN_CHANGE) {
                 // The core fetches the text when it reads it; a key only marks it changed.
                 runtime_.dispatch([&] { element.fieldEdited(); });
+            } else if (HIWORD(wParam) == EN_SETFOCUS && window_.focus() != &element) {
+                // A click gave the field the focus: the window follows, so
+                // that its keys (a space, Return) are the field's.
+                runtime_.dispatch([&] { window_.setFocus(&element, FocusCause::Mouse); });
             } else if (HIWORD(wParam) == BN_CLICKED && element.events.click) {
                 runtime_.dispatch([&] { element.events.click(); });
             }
@@ -514,6 +536,21 @@ LRESULT WindowHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_DPICHANGED:
             dpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        case WM_SETFOCUS:
+            // Becoming active, or back from a message box: the keyboard goes
+            // to the control the window says has the focus.
+            for (const Control& c : controls_) {
+                if (c.element == window_.focus() && IsWindowVisible(c.hwnd)) SetFocus(c.hwnd);
+            }
+            return 0;
+        case WM_GETOBJECT:
+            if (LRESULT answer = accessible_ ? accessible_->answer(wParam, lParam) : 0) return answer;
+            break;
+        case kPressMessage:
+            runtime_.dispatch([&] {
+                if (window_.loaded()) window_.press(reinterpret_cast<Element*>(lParam));
+            });
             return 0;
         case WM_CLOSE:
             runtime_.dispatch([&] { window_.requestClose(); });

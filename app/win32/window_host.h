@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/win32/accessible_window.h"
 #include "app/win32/back_buffer_painter.h"
 #include "app/win32/font_cache.h"
 #include "app/window/window.h"
@@ -25,6 +26,7 @@ public:
     WindowHost& operator=(const WindowHost&) = delete;
     ~WindowHost() override;
 
+    // Registers the window class, once COM runs on the calling thread.
     static void registerClass(HINSTANCE instance);
 
     Window& window() const { return window_; }
@@ -46,9 +48,8 @@ public:
     void controlChanged(Element& element) override;
     std::string fieldText(const Element& element) override;
     void pointerChanged() override;
-    void focusRequested(Element& element) override;
+    void focusRequested(Element& element, FocusCause cause) override;
     void unloaded() override;
-    void accessibleDescriptionChanged() override;
 
 private:
     struct Control {
@@ -92,6 +93,7 @@ private:
     HCURSOR cursor_ = nullptr;
     const Icon* cursorIcon_ = nullptr;
     HWND toolTip_ = nullptr;
+    AccessibleWindow* accessible_ = nullptr;  // shared with screen readers, which may hold it longer
     bool closed_ = false;
     bool followingPlatform_ = false;  // a state change that came from the platform
     bool placing_ = false;            // sizes during place() are ours, not the user's
