@@ -166,6 +166,11 @@ WindowHost* WinRuntime::openHost(const Window& window) const {
     return nullptr;
 }
 
+HWND WinRuntime::windowHandleOf(const Window& window) const {
+    const WindowHost* host = openHost(window);
+    return host ? host->hwnd() : nullptr;
+}
+
 void WinRuntime::showWindow(Window& window) {
     mainWindow_ = &window;
     WindowHost* host = openHost(window);

@@ -34,6 +34,8 @@ public:
     int run();
 
     HINSTANCE instance() const { return instance_; }
+    // The system's window showing a window of the core, while it shows.
+    HWND windowHandleOf(const Window& window) const;
     // One message on its way: character keys to a previewing window first,
     // then the usual translation and dispatch.
     void route(MSG& message);
