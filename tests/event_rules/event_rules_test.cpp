@@ -35,9 +35,18 @@ protected:
         driver->runFor(100);
     }
 
+    // The owner window on screen; its activations go into `log`.
+    void showOwner() {
+        owner.events.activate = [this] { log.push_back("owner activated"); };
+        show(owner);
+        log.clear();
+    }
+
     std::unique_ptr<RuntimeDriver> driver = makeRuntimeDriver();
     Runtime& runtime = driver->runtime();
     std::int64_t elapsedMs() { return runtime.readClock().elapsedMs; }
+    Log log;
+    Window owner{runtime, "owner", 300 * 15, 200 * 15};
 };
 
 // A handler paused in yields for 20 of its timer's intervals is not started
@@ -82,11 +91,7 @@ TEST_F(EventRulesTest, AHandlerPausedInAYieldIsNotReenteredAndItsMissedTicksAreN
 // Ticks run while a modal window shows; the modal show returns once a
 // handler has unloaded it, and only then is the owner activated again.
 TEST_F(EventRulesTest, TicksRunWhileAModalWindowShowsAndTheOwnerIsActivatedOnlyAfterItCloses) {
-    Log log;
-    Window owner(runtime, "owner", 300 * 15, 200 * 15);
-    owner.events.activate = [&] { log.push_back("owner activated"); };
-    show(owner);
-    log.clear();
+    showOwner();
     Window dialog(runtime, "dialog", 200 * 15, 100 * 15);
     dialog.setBorderStyle(BorderStyle::FixedDialog);
     dialog.events.unload = [&] { log.push_back("dialog unloaded"); };
@@ -104,11 +109,7 @@ TEST_F(EventRulesTest, TicksRunWhileAModalWindowShowsAndTheOwnerIsActivatedOnlyA
 
 // Ticks run while a message box shows; closing it activates nothing.
 TEST_F(EventRulesTest, TicksRunWhileAMessageBoxShowsAndItsCloseActivatesNothing) {
-    Log log;
-    Window owner(runtime, "owner", 300 * 15, 200 * 15);
-    owner.events.activate = [&] { log.push_back("owner activated"); };
-    show(owner);
-    log.clear();
+    showOwner();
     Timer timer(runtime, "timer", 50, true);
     int ticks = 0;
     timer.setHandler([&] {
@@ -139,14 +140,13 @@ TEST_F(EventRulesTest, AYieldRunsWhatIsPendingAndReturns) {
 // Pressed on one element, released anywhere: the release goes to the element
 // where the press began, and a click only when released over it.
 TEST_F(EventRulesTest, MouseUpGoesToTheElementWhereThePressBegan) {
-    Log log;
     Window window(runtime, "mouse", 300 * 15, 200 * 15);
     const auto watch = [&](const char* name, int left) {
         Element& e = window.add(ElementKind::Picture, name);
         e.setBounds(left * 15, 50 * 15, 80 * 15, 80 * 15);
-        e.events.mouseDown = [&log, name](MouseButton) { log.push_back(std::string(name) + " down"); };
-        e.events.mouseUp = [&log, name](MouseButton) { log.push_back(std::string(name) + " up"); };
-        e.events.click = [&log, name] { log.push_back(std::string(name) + " click"); };
+        e.events.mouseDown = [this, name](MouseButton) { log.push_back(std::string(name) + " down"); };
+        e.events.mouseUp = [this, name](MouseButton) { log.push_back(std::string(name) + " up"); };
+        e.events.click = [this, name] { log.push_back(std::string(name) + " click"); };
     };
     watch("a", 20);
     watch("b", 180);
@@ -176,7 +176,6 @@ TEST_F(EventRulesTest, MouseUpGoesToTheElementWhereThePressBegan) {
 
 // A double-click on the window gives Click, then DblClick, and nothing more.
 TEST_F(EventRulesTest, ADoubleClickGivesClickThenDblClick) {
-    Log log;
     Window window(runtime, "double", 300 * 15, 200 * 15);
     window.events.click = [&] { log.push_back("click"); };
     window.events.dblClick = [&] { log.push_back("dblclick"); };
