@@ -13,6 +13,16 @@ namespace {
 // decide where each event goes.
 class Win32Driver final : public RuntimeDriver {
 public:
+    // The tests of one run share this thread and its message queue. The
+    // quit that a test's last window posts as it closes would come ahead
+    // of every timer and input message of the next test (the system hands
+    // out a quit before those) and stop its loops: it goes with the test.
+    ~Win32Driver() override {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        }
+    }
+
     Runtime& runtime() override { return runtime_; }
 
     void runFor(int ms) override {
