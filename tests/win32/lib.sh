@@ -60,6 +60,7 @@ ended() { ! running; }
 # sets main to its main window once the caption shows the time.
 start_clock() {
     program=${1:-$exe}
+    prepare_program
     (cd "$(dirname "$program")" && exec wine "$program" </dev/null >/dev/null 2>&1) &
     pid=$!
     within 60 has_main || fail "no main window"
