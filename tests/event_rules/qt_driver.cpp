@@ -21,10 +21,8 @@ namespace {
 // presses in quick succession make a double-click. That the X server carries
 // a release outside the window back to it (its implicit grab) is shown by
 // the real-window scenarios.
-class QtDriver final : public RuntimeDriver {
+class QtDriver final : public RuntimeDriverOf<qt::QtRuntime> {
 public:
-    Runtime& runtime() override { return runtime_; }
-
     void runFor(int ms) override {
         QEventLoop loop;
         QTimer::singleShot(ms, &loop, &QEventLoop::quit);
@@ -50,8 +48,6 @@ public:
 private:
     QWindow* windowOf(Window& window) { return runtime_.hostOf(window)->windowHandle(); }
     QPoint at(Window& window, Point pixel) { return runtime_.hostOf(window)->widgetRect({pixel.x, pixel.y, 1, 1}).topLeft(); }
-
-    qt::QtRuntime runtime_;
 };
 
 }  // namespace

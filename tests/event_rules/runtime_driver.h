@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "app/runtime.h"
 #include "app/window/geometry.h"
@@ -33,6 +34,19 @@ public:
     virtual void press(Window& window, Point pixel) = 0;
     virtual void release(Window& window, Point pixel) = 0;
     virtual void doubleClick(Window& window, Point pixel) = 0;
+};
+
+// What every driver shares: it owns its runtime, made from `args`.
+template <class OwnRuntime>
+class RuntimeDriverOf : public RuntimeDriver {
+public:
+    Runtime& runtime() override { return runtime_; }
+
+protected:
+    template <class... Args>
+    explicit RuntimeDriverOf(Args&&... args) : runtime_(std::forward<Args>(args)...) {}
+
+    OwnRuntime runtime_;
 };
 
 // The driver of the runtime this test program is built for.

@@ -11,8 +11,10 @@ namespace {
 // The Win32 runtime, run under Wine on an X server. The mouse is real
 // input (SendInput), so the system's capture and double-click detection
 // decide where each event goes.
-class Win32Driver final : public RuntimeDriver {
+class Win32Driver final : public RuntimeDriverOf<win32::WinRuntime> {
 public:
+    Win32Driver() : RuntimeDriverOf(GetModuleHandleW(nullptr)) {}
+
     // The tests of one run share this thread and its message queue. The
     // quit that a test's last window posts as it closes would come ahead
     // of every timer and input message of the next test (the system hands
@@ -22,8 +24,6 @@ public:
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         }
     }
-
-    Runtime& runtime() override { return runtime_; }
 
     void runFor(int ms) override {
         const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(ms);
@@ -80,7 +80,6 @@ private:
         runFor(50);
     }
 
-    win32::WinRuntime runtime_{GetModuleHandleW(nullptr)};
     bool quit_ = false;
 };
 
