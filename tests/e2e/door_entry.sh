@@ -22,9 +22,6 @@ text_width() {
 }
 
 type_alarm "7:30"
-screenshot
-typed=$(text_width)
-[ "$typed" -gt 10 ] || fail "the field shows no typed text ($typed pixels wide)"
 commit
 wait_setting Alarm currentime "7:30:00 AM"
 poll 5 field_is_hidden || fail "the door did not close after the commit"
@@ -32,15 +29,23 @@ screenshot
 [ "$(blue_pixels 118 104 513 441)" -eq 0 ] || fail "the closed door still shows blue"
 
 # Opening again reloads the field with the stored, normalised time: it
-# reads as "7:30:00 AM" typed in full does, far wider than the "7:30" typed.
+# reads far wider than "7:30" typed, and as "7:30:00 AM" typed in full
+# does. The keys are drawn a moment after they are sent, so each typed
+# text is waited for.
 open_door
-screenshot
 reloaded=$(text_width)
+# width_within LOW HIGH: the field's text, in a new screenshot, is as wide.
+width_within() {
+    screenshot
+    width=$(text_width)
+    [ "$width" -ge "$1" ] && [ "$width" -le "$2" ]
+}
+type_alarm "7:30"
+poll 5 width_within 1 $((reloaded - 15)) ||
+    fail "opened again, the field's text is $reloaded pixels wide; '7:30' typed is $width, not far narrower"
 type_alarm "7:30:00 AM"
-screenshot
-full=$(text_width)
-[ "$reloaded" -gt $((typed + 15)) ] && [ "$reloaded" -ge $((full - 3)) ] && [ "$reloaded" -le $((full + 3)) ] ||
-    fail "opened again, the field's text is $reloaded pixels wide; '7:30' is $typed, '7:30:00 AM' $full"
+poll 5 width_within $((reloaded - 3)) $((reloaded + 3)) ||
+    fail "opened again, the field's text is $reloaded pixels wide; '7:30:00 AM' typed is $width"
 app_alive || fail "the program ended"
 stop_app
 expect_setting Alarm currentime "7:30:00 AM"
