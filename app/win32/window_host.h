@@ -17,6 +17,9 @@ class WinRuntime;
 // One core window on screen: the native window and its controls (an EDIT
 // for each text field, a BUTTON for each button), the back buffer it paints
 // through, and the translation of Windows messages into the window model.
+// Once its window unloads (or is destroyed) the host lets go of it: the
+// native window stays, hidden, until the runtime drops the host, and what
+// still comes to it is left to the system.
 class WindowHost final : public WindowView {
 public:
     // Creates the native window, hidden. `owner` is null for a top-level
@@ -29,9 +32,10 @@ public:
     // Registers the window class, once COM runs on the calling thread.
     static void registerClass(HINSTANCE instance);
 
-    Window& window() const { return window_; }
+    // The core window shown here; null once it has unloaded.
+    Window* window() const { return window_; }
     HWND hwnd() const { return hwnd_; }
-    bool closed() const { return closed_; }
+    bool closed() const { return window_ == nullptr; }
 
     // Shows the window, and gives the focus to the control the window says.
     void show();
@@ -83,7 +87,7 @@ private:
     void updateToolTip(Point at, WPARAM wParam, LPARAM lParam);
 
     WinRuntime& runtime_;
-    Window& window_;
+    Window* window_;
     FontCache fonts_;
     BackBufferPainter buffer_;
     HWND hwnd_ = nullptr;
@@ -94,7 +98,6 @@ private:
     const Icon* cursorIcon_ = nullptr;
     HWND toolTip_ = nullptr;
     AccessibleWindow* accessible_ = nullptr;  // shared with screen readers, which may hold it longer
-    bool closed_ = false;
     bool followingPlatform_ = false;  // a state change that came from the platform
     bool placing_ = false;            // sizes during place() are ours, not the user's
     WindowState shownState_ = WindowState::Normal;  // the last state other than minimised
