@@ -257,9 +257,16 @@ notice_window() { app_window_sized -eq 498 323; }
 
 notice_gone() { ! notice_window >/dev/null; }
 
-# close_notice: a key closes the alarm notice that shows.
+# quiet_second: the notice takes keys only once the keyboard has been quiet
+# for a second with it on screen (alarm/notice_guard.h). Called once the
+# notice is seen; it maps a moment after its second starts, so a second
+# from then is enough, and a tenth more covers the clocks' steps.
+quiet_second() { sleep 1.1; }
+
+# close_notice: after a quiet second, a key closes the alarm notice that shows.
 close_notice() {
     notice=$(notice_window) || fail "no notice to close"
+    quiet_second
     point_at $((x + 20)) $((y + 20))
     answer "$notice" a
     poll 5 notice_gone || fail "a key did not close the notice"
