@@ -202,6 +202,11 @@ void WindowHost::captionChanged() {
 
 void WindowHost::windowStateChanged() {
     if (!window_) return;
+    applyingState_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{applyingState_};
     switch (window_->windowState()) {
         case WindowState::Maximized:
             // Without a window manager a maximised window keeps its own
@@ -219,9 +224,13 @@ void WindowHost::windowStateChanged() {
 void WindowHost::changeEvent(QEvent* event) {
     // The window manager minimised or restored the window (the taskbar, a
     // keyboard shortcut): the window decides which state it shows again.
-    if (event->type() == QEvent::WindowStateChange && window_) {
-        const bool minimized = isMinimized();
-        toWindow([&](Window& w) { w.minimizedByPlatform(minimized); });
+    // Only a restore of a minimise the window manager has reported counts:
+    // while a minimise asked for here is on its way, Qt may still report
+    // the state from before it.
+    if (event->type() == QEvent::WindowStateChange && window_ && !applyingState_ &&
+        isMinimized() != platformMinimized_) {
+        platformMinimized_ = isMinimized();
+        toWindow([&](Window& w) { w.minimizedByPlatform(platformMinimized_); });
     }
     QWidget::changeEvent(event);
 }

@@ -105,6 +105,8 @@ private:
     int frameWidth_ = 0;
     bool tabbing_ = false;  // the focus moves by Tab
     bool ownerFlagged_ = false;
+    bool applyingState_ = false;     // the state changes as the window asks
+    bool platformMinimized_ = false;  // as the window manager last reported
 };
 
 }  // namespace vclock::qt

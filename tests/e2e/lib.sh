@@ -93,9 +93,15 @@ app_tz=
 app_lang=en_US.UTF-8
 faketime_env=
 start_app() {
-    # shellcheck disable=SC2086  # the settings are separate words
-    env LANG="$app_lang" LC_ALL="$app_lang" $faketime_env ${app_tz:+TZ=$app_tz} $launcher "${1:-$program}" >"$work/app.out" 2>"$work/app.err" &
+    launch "${1:-$program}" app
     app_pid=$!
+}
+
+# launch PROGRAM NAME: starts PROGRAM in the background as start_app does,
+# its output in NAME.out and NAME.err of the scratch folder; its pid in $!.
+launch() {
+    # shellcheck disable=SC2086  # the settings are separate words
+    env LANG="$app_lang" LC_ALL="$app_lang" $faketime_env ${app_tz:+TZ=$app_tz} $launcher "$1" >"$work/$2.out" 2>"$work/$2.err" &
 }
 
 app_alive() { kill -0 "$app_pid" 2>/dev/null; }

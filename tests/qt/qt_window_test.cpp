@@ -114,7 +114,9 @@ TEST_F(QtWindowTest, MinimisedItKeepsItsMaximisedStateAndIsRestoredMaximised) {
     form.window().setWindowState(WindowState::Minimized);
     EXPECT_TRUE(host->windowState() & Qt::WindowMinimized);
     EXPECT_TRUE(host->windowState() & Qt::WindowMaximized) << "the window manager keeps it for the restore";
-    // Shown again by the platform in a plain state, it is maximised again.
+    // The window manager reports it minimised, and later shown again in a
+    // plain state: it is maximised again.
+    host->setWindowState(Qt::WindowMinimized);
     host->setWindowState(Qt::WindowNoState);
     EXPECT_EQ(form.window().windowState(), WindowState::Maximized);
     EXPECT_EQ(host->windowState() & ~Qt::WindowActive, Qt::WindowMaximized);
