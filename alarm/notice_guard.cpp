@@ -18,4 +18,6 @@ bool NoticeGuard::admitKey(bool autoRepeat) {
 
 bool NoticeGuard::admitPress() { return now() - shownAt_ >= kBlindPressMs; }
 
+void NoticeGuard::keyboardFocusGained() { quietSince_ = now(); }
+
 }  // namespace vclock

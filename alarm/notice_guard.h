@@ -13,9 +13,11 @@ namespace vclock {
 // with their next letter, and a click aimed at the window that was there
 // would land on one of its buttons. So:
 // - a key acts only when the keyboard has been quiet for kQuietMs, with the
-//   notice on screen all that time. Keys that come sooner are swallowed and
-//   start the quiet second again, so a stream of typing that began before
-//   the notice never reaches it, however long it goes on;
+//   notice on screen and holding the keyboard all that time. Keys that come
+//   sooner are swallowed and start the quiet second again, so a stream of
+//   typing that began before the notice never reaches it, however long it
+//   goes on, also where the notice gets the keyboard only later (the
+//   platform refused it the focus, and the person clicked it);
 // - once a key has acted, the person has paused in front of the notice: the
 //   guard stands aside for later keys, so Tab, Tab, Space works at a
 //   keyboard user's pace;
@@ -48,13 +50,14 @@ public:
 
     bool admitKey(bool autoRepeat) override;
     bool admitPress() override;
+    void keyboardFocusGained() override;
 
 private:
     std::int64_t now() { return clock_.readClock().elapsedMs; }
 
     Clock& clock_;
     std::int64_t shownAt_ = 0;
-    std::int64_t quietSince_ = 0;  // the later of the notice's appearance and the last key
+    std::int64_t quietSince_ = 0;  // the latest of its appearance, the keyboard's arrival and the last key
     bool keyActed_ = false;
 };
 

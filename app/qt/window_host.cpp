@@ -416,7 +416,10 @@ bool WindowHost::event(QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (characterOf(*key) == kTabKey && keyToWindow(key)) return true;
     }
-    if (event->type() == QEvent::WindowActivate && ownerFlagged_) flagOwner(false);
+    if (event->type() == QEvent::WindowActivate) {
+        if (ownerFlagged_) flagOwner(false);
+        toWindow([](Window& w) { w.keyboardFocusGained(); });
+    }
     if (event->type() == QEvent::ToolTip && window_) {
         auto* help = static_cast<QHelpEvent*>(event);
         std::string tip;

@@ -212,6 +212,10 @@ void SimRuntime::keyRepeat(Window& window, char32_t key) {
     if (takesInput(window) && window.admitsKey(true)) dispatch([&] { window.keyTyped(key); });
 }
 
+void SimRuntime::giveKeyboardFocus(Window& window) {
+    if (takesInput(window)) dispatch([&] { window.keyboardFocusGained(); });
+}
+
 void SimRuntime::closeWindow(Window& window) {
     if (!ended_) dispatch([&] { window.requestClose(); });
 }

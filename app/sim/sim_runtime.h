@@ -97,6 +97,8 @@ public:
     void keyPress(Window& window, char32_t key, bool shift = false);
     // A key held down: the platform repeats its press.
     void keyRepeat(Window& window, char32_t key);
+    // The window gets the keyboard focus, as a click on it gives it.
+    void giveKeyboardFocus(Window& window);
     // Closes a window as the platform would (logout, the close key).
     void closeWindow(Window& window);
     // The program is started again while `window`, its main window, shows;

@@ -34,8 +34,11 @@ public:
     int run();
 
     HINSTANCE instance() const { return instance_; }
-    // One message on its way: character keys to a previewing window first,
-    // then the usual translation and dispatch.
+    // Called once the main window is on screen, with its handle.
+    std::function<void(HWND)> onMainWindowShown;
+    // One message on its way: keys and mouse presses past the window's
+    // guard, character keys to a previewing window first, then the usual
+    // translation and dispatch.
     void route(MSG& message);
     // A window's unload has closed it on screen.
     void windowClosed(WindowHost& host);

@@ -16,6 +16,9 @@ public:
     virtual bool admitKey(bool autoRepeat) = 0;
     // A press of a mouse button on the window or one of its controls.
     virtual bool admitPress() = 0;
+    // The window got the keyboard focus from the platform: keys typed until
+    // now went to another window.
+    virtual void keyboardFocusGained() = 0;
 };
 
 }  // namespace vclock

@@ -205,6 +205,9 @@ public:
     void setInputGuard(InputGuard* guard) { guard_ = guard; }
     bool admitsKey(bool autoRepeat) { return !guard_ || guard_->admitKey(autoRepeat); }
     bool admitsPress() { return !guard_ || guard_->admitPress(); }
+    void keyboardFocusGained() {
+        if (guard_) guard_->keyboardFocusGained();
+    }
 
 private:
     Runtime& runtime_;

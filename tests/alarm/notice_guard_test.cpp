@@ -11,19 +11,22 @@ namespace {
 
 // Input reaching the notice, timed from the moment it appeared.
 struct Input {
-    enum How { Key, Repeat, ClickClose };
+    enum How { Key, Repeat, ClickClose, Focus };
     int atMs;
     How how = Key;
     char32_t key = U' ';
 };
 
-// Keys every 90 ms (steady typing, 11 a second) for `ms`: a stream that
-// began before the notice, whose first key reaches it 40 ms after it appeared.
-std::vector<Input> typing(int ms) {
+// Keys every 90 ms (steady typing, 11 a second) from `from` until `until`.
+std::vector<Input> typingFrom(int from, int until) {
     std::vector<Input> keys;
-    for (int at = 40; at < ms; at += 90) keys.push_back({at});
+    for (int at = from; at < until; at += 90) keys.push_back({at});
     return keys;
 }
+
+// Typing for `ms`: a stream that began before the notice, whose first key
+// reaches it 40 ms after it appeared.
+std::vector<Input> typing(int ms) { return typingFrom(40, ms); }
 
 std::vector<Input> operator+(std::vector<Input> a, const std::vector<Input>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -54,6 +57,10 @@ TEST(NoticeGuardTest, OnlyADeliberateKeyOrALateClickClosesTheNotice) {
         {"Tab after a quiet second, then a key at once", {{1500, Input::Key, U'\t'}, {1600}}, false},
         {"Tab after a quiet second, then a held key's repeats",
          {{1500, Input::Key, U'\t'}, {1600, Input::Repeat}, {1633, Input::Repeat}}, true},
+        // Refused the focus at first, the notice gets the keyboard while the typing goes on.
+        {"given the keyboard at 1.5 s, typing on", std::vector<Input>{{1500, Input::Focus}} + typingFrom(1540, 5000),
+         true},
+        {"given the keyboard at 1.5 s, a key a second later", {{1500, Input::Focus}, {2500}}, false},
         {"a click on Close at 0.3 s", {{300, Input::ClickClose}}, true},
         {"a click on Close at 0.499 s", {{499, Input::ClickClose}}, true},
         {"a click on Close at 0.6 s", {{600, Input::ClickClose}}, false},
@@ -75,6 +82,7 @@ TEST(NoticeGuardTest, OnlyADeliberateKeyOrALateClickClosesTheNotice) {
                 case Input::Key: sim.keyPress(window, input.key); break;
                 case Input::Repeat: sim.keyRepeat(window, input.key); break;
                 case Input::ClickClose: sim.click(window, {close.left + 5, close.top + 5}); break;
+                case Input::Focus: sim.giveKeyboardFocus(window); break;
             }
         }
         EXPECT_EQ(window.loaded(), row.openAfter) << row.what;

@@ -4,7 +4,11 @@
 # another program on another desktop, and again with that program's window
 # covering the clock, the notice comes up on the desktop shown, above that
 # window, with the focus, or, where the window manager refuses it the focus,
-# the clock is flagged urgent. A key after a quiet second closes it.
+# flagged as demanding attention (the clock's window, or the notice itself).
+# A key after a quiet second closes it.
+#
+# Under Wine the first case is skipped: an X desktop is none of Windows'
+# virtual desktops, and Wine keeps an owned window on its owner's desktop.
 . "$(dirname "$0")/lib.sh"
 . "$e2e_dir/driver/desktop.sh"
 
@@ -18,7 +22,9 @@ reaches_person() {
     if is_active "$notice"; then
         got="on top with the focus"
     elif flagged "$main"; then
-        got="on top, refused the focus, the clock flagged urgent"
+        got="on top, refused the focus, the clock's window flagged"
+    elif flagged "$notice"; then
+        got="on top, refused the focus, the notice flagged by the window manager"
     else
         return 1
     fi
@@ -31,6 +37,8 @@ alarm_reaches_person() {
     poll 12 notice_window >/dev/null || fail "$2: no notice appeared"
     poll 5 reaches_person || fail "$2: the notice does not reach the person: desktop $(desktop_of "$notice") of $(shown_desktop), active $(active_window), stacking $(xprop -root _NET_CLIENT_LIST_STACKING)"
     echo "$wm, $2: $got"
+    # A notice refused the focus gets the keyboard as a click would give it.
+    is_active "$notice" || xdotool windowactivate "$notice" 2>/dev/null || true
     close_notice
 }
 
@@ -42,18 +50,26 @@ start_ticking
 commit
 
 # The person works in another program on another desktop.
-show_desktop 1
-start_typist
-alarm_reaches_person "07:29:58" "on another desktop"
+covering_alarm=07:29:58
+if [ "$platform" = linux ]; then
+    show_desktop 1
+    start_typist
+    alarm_reaches_person 07:29:58 "on another desktop"
+    # Armed again for the next case.
+    open_door
+    type_alarm "7:31:00 AM"
+    commit
+    wait_setting Alarm currentime "7:31:00 AM"
+    covering_alarm=07:30:58
+else
+    echo "skipped under Wine: on another desktop: Wine keeps the notice on its owner's X desktop"
+    start_typist
+fi
 
 # The other program's window covers the clock, on the desktop shown.
-open_door
-type_alarm "7:31:00 AM"
-commit
-wait_setting Alarm currentime "7:31:00 AM"
 xdotool windowactivate "$typist" 2>/dev/null || true
 poll 5 is_active "$typist" || fail "xterm did not take the focus back"
 above "$typist" "$main" || fail "xterm does not cover the clock"
-alarm_reaches_person "07:30:58" "over another program's window"
+alarm_reaches_person "$covering_alarm" "over another program's window"
 app_alive || fail "the program ended with the notice"
 echo "PASS"

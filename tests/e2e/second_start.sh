@@ -41,13 +41,16 @@ wait_setting Alarm currentime "9:09:00 AM"
 kill -STOP "$app_pid"
 started=$(date +%s%N)
 start_again hung
-poll 10 eval '[ "$(clocks)" = 2 ]' || fail "no second clock came up beside the held one; it wrote: $(cat "$work/hung.err")"
+came=yes
+poll 10 eval '[ "$(clocks)" = 2 ]' || came=
 waited_ms=$((($(date +%s%N) - started) / 1000000))
-[ "$waited_ms" -ge 2000 ] || fail "the held clock was given up after $waited_ms ms, before its 2 s"
-grep -q 'did not answer within 2 s' "$work/hung.err" || fail "the start did not say why it runs a clock of its own: $(cat "$work/hung.err")"
 kill -CONT "$app_pid"
 stop_app
 app_pid=$again
+[ -n "$came" ] || fail "no second clock came up beside the held one; it wrote: $(cat "$work/hung.err")"
+[ "$waited_ms" -ge 2000 ] || fail "the held clock was given up after $waited_ms ms, before its 2 s"
+poll 2 grep -q 'did not answer within 2 s' "$work/hung.err" ||
+    fail "the start did not say why it runs a clock of its own: $(cat "$work/hung.err")"
 
 # A clock that crashed leaves its lock and socket behind; the next start
 # takes them over and is the clock.
@@ -58,7 +61,11 @@ start_ticking
 [ ! -s "$work/app.err" ] || fail "the start after a crash wrote: $(cat "$work/app.err")"
 
 # Another user on the same display has a clock of their own.
-if [ "$platform" = linux ] && [ "$(id -u)" = 0 ]; then
+if [ "$platform" != linux ]; then
+    echo "skipped under Wine: another user: a Wine prefix has one user"
+elif [ "$(id -u)" != 0 ]; then
+    echo "skipped: another user: starting a program as another user needs root"
+else
     needs_tool setpriv
     other="$work/other"
     mkdir -m 700 "$other" && chown nobody:nogroup "$other" && chmod 711 "$work"
