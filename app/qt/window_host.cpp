@@ -91,6 +91,8 @@ WindowHost::WindowHost(Runtime& runtime, Window& window, QWidget* owner)
     if (window.isDialog() && !window.hasTitleBar()) frameWidth_ = kDialogFrameWidth;
     // A window kept off the taskbar stays with its owner, as dialogs do.
     if (!window.showInTaskbar() && !owner) flags |= Qt::Tool;
+    // Above other programs' windows while it shows, focused or not.
+    if (window.demandsAttention()) flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -276,7 +278,7 @@ void WindowHost::bringToPerson() {
     raise();
     activateWindow();
     QTimer::singleShot(kFocusWaitMs, this, [this] {
-        if (window_ && !isActiveWindow()) flagOwner(true);
+        if (window_ && !x11::isActive(*this).value_or(isActiveWindow())) flagOwner(true);
     });
 }
 

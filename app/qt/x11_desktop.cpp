@@ -87,6 +87,15 @@ void moveToCurrentDesktop(QWidget& window) {
     xcb_flush(c);
 }
 
+std::optional<bool> isActive(QWidget& window) {
+    xcb_connection_t* c = connection();
+    if (!c) return std::nullopt;
+    const std::vector<std::uint32_t> active =
+        cardinals(c, rootOf(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 1);
+    if (active.empty()) return std::nullopt;
+    return active.front() == static_cast<xcb_window_t>(window.winId());
+}
+
 void setUrgent(QWidget& window, bool urgent) {
     xcb_connection_t* c = connection();
     if (!c) return;
@@ -137,6 +146,7 @@ namespace vclock::qt::x11 {
 
 void showOnEveryDesktop(QWidget&) {}
 void moveToCurrentDesktop(QWidget&) {}
+std::optional<bool> isActive(QWidget&) { return std::nullopt; }
 void setUrgent(QWidget&, bool) {}
 std::vector<Monitor> xineramaMonitors() { return {}; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/window/placement.h"
@@ -20,6 +21,12 @@ void showOnEveryDesktop(QWidget& window);
 // Asks the window manager to move a mapped window to the desktop shown now,
 // where it is on another one; a window that shows on every desktop stays so.
 void moveToCurrentDesktop(QWidget& window);
+
+// Whether the window manager has given a window the focus (EWMH
+// _NET_ACTIVE_WINDOW); nothing where no window manager says. Qt's own idea
+// can differ: a modal window shown while its owner was active counts as
+// active in Qt before the window manager has decided.
+std::optional<bool> isActive(QWidget& window);
 
 // Sets or clears the urgency hint of a mapped window: taskbars and pagers
 // flag the window until it is cleared.

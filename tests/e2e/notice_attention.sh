@@ -1,11 +1,11 @@
 #!/bin/sh
 # The alarm notice reaches the person under a window manager (VCLOCK_WM:
-# openbox, the default, mutter, xfwm4 or kwin). With the person working in
+# openbox, the default, mutter, xfwm4, kwin, or kwin-strict, KWin refusing
+# programs the focus the person is not using). With the person working in
 # another program on another desktop, and again with that program's window
 # covering the clock, the notice comes up on the desktop shown, above that
 # window, with the focus, or, where the window manager refuses it the focus,
-# flagged as demanding attention (the clock's window, or the notice itself).
-# A key after a quiet second closes it.
+# the clock's window flagged urgent. A key after a quiet second closes it.
 #
 # Under Wine the first case is skipped: an X desktop is none of Windows'
 # virtual desktops, and Wine keeps an owned window on its owner's desktop.
@@ -23,7 +23,9 @@ reaches_person() {
         got="on top with the focus"
     elif flagged "$main"; then
         got="on top, refused the focus, the clock's window flagged"
-    elif flagged "$notice"; then
+    elif [ "$platform" = wine ] && flagged "$notice"; then
+        # Wine has the foreground within Wine and flashes nothing; the window
+        # manager, which refused its request for the focus, flags the notice.
         got="on top, refused the focus, the notice flagged by the window manager"
     else
         return 1
@@ -35,11 +37,12 @@ reaches_person() {
 alarm_reaches_person() {
     set_clock "2026-12-10 $1"
     poll 12 notice_window >/dev/null || fail "$2: no notice appeared"
-    poll 5 reaches_person || fail "$2: the notice does not reach the person: desktop $(desktop_of "$notice") of $(shown_desktop), active $(active_window), stacking $(xprop -root _NET_CLIENT_LIST_STACKING)"
+    poll 5 reaches_person || fail "$2: the notice does not reach the person: desktop $(desktop_of "$notice") of $(shown_desktop), active $(active_window), stacking $(xprop -root _NET_CLIENT_LIST_STACKING); X focus $(xdotool getwindowfocus), notice $notice; the clock $(xprop -id "$main" WM_HINTS _NET_WM_STATE)"
     echo "$wm, $2: $got"
     # A notice refused the focus gets the keyboard as a click would give it.
     is_active "$notice" || xdotool windowactivate "$notice" 2>/dev/null || true
     close_notice
+    poll 5 eval '! flagged "$main"' || fail "$2: the clock is still flagged: $(xprop -id "$main" WM_HINTS _NET_WM_STATE)"
 }
 
 start_x
@@ -55,7 +58,9 @@ if [ "$platform" = linux ]; then
     show_desktop 1
     start_typist
     alarm_reaches_person 07:29:58 "on another desktop"
-    # Armed again for the next case.
+    # The person comes back to the clock and arms it again for the next case.
+    xdotool windowactivate "$main" 2>/dev/null || true
+    poll 5 is_active "$main" || fail "the clock did not come to the front"
     open_door
     type_alarm "7:31:00 AM"
     commit

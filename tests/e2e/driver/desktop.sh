@@ -19,8 +19,11 @@ start_window_manager() {
         openbox) set -- openbox ;;
         mutter) set -- mutter --x11 --replace ;;
         xfwm4) set -- xfwm4 --replace --compositor=off ;;
-        kwin)
-            printf '[Desktops]\nNumber=4\n\n[Compositing]\nEnabled=false\n' >"$XDG_CONFIG_HOME/kwinrc"
+        kwin | kwin-strict)
+            # kwin-strict: focus-stealing prevention at its highest level, so
+            # that a program the person is not using never gets the focus.
+            printf '[Desktops]\nNumber=4\n\n[Compositing]\nEnabled=false\n\n[Windows]\nFocusStealingPreventionLevel=%s\n' \
+                "$([ "$1" = kwin-strict ] && echo 4 || echo 1)" >"$XDG_CONFIG_HOME/kwinrc"
             set -- kwin_x11 --replace
             ;;
         *) fail "no window manager called '$1'" ;;
