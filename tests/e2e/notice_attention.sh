@@ -58,13 +58,7 @@ if [ "$platform" = linux ]; then
     show_desktop 1
     start_typist
     alarm_reaches_person 07:29:58 "on another desktop"
-    # The person comes back to the clock and arms it again for the next case.
-    xdotool windowactivate "$main" 2>/dev/null || true
-    poll 5 is_active "$main" || fail "the clock did not come to the front"
-    open_door
-    type_alarm "7:31:00 AM"
-    commit
-    wait_setting Alarm currentime "7:31:00 AM"
+    rearm "7:31:00 AM"
     covering_alarm=07:30:58
 else
     echo "skipped under Wine: on another desktop: Wine keeps the notice on its owner's X desktop"

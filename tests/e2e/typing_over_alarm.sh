@@ -50,13 +50,7 @@ start_typist
 type_across 07:29:58 "typing into another program"
 
 sleep_until_tick
-# The person comes back to the clock and sets the next alarm.
-xdotool windowactivate "$main" 2>/dev/null || true
-poll 5 is_active "$main" || fail "the clock did not come to the front"
-open_door
-type_alarm "7:31:00 AM"
-commit
-wait_setting Alarm currentime "7:31:00 AM"
+rearm "7:31:00 AM"
 open_door
 click_at "$field_x" "$field_y"
 type_across 07:30:58 "typing into the clock's field"

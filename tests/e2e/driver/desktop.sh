@@ -109,3 +109,14 @@ shown_maximised() {
     [ "$platform" != linux ] ||
         xprop -id "$1" _NET_WM_STATE | grep _NET_WM_STATE_MAXIMIZED_VERT | grep -q _NET_WM_STATE_MAXIMIZED_HORZ
 }
+
+# rearm ALARM: the person comes back to the clock in front of them and arms
+# ALARM, as the field shows it ("7:31:00 AM").
+rearm() {
+    xdotool windowactivate "$main" 2>/dev/null || true
+    poll 5 is_active "$main" || fail "the clock did not come to the front"
+    open_door
+    type_alarm "$1"
+    commit
+    wait_setting Alarm currentime "$1"
+}
