@@ -184,8 +184,14 @@ void WindowHost::bringToPerson() {
     // front); refused, it flashes the taskbar button of the owner, as the
     // window itself has none, until the person brings it to the front.
     if (SetForegroundWindow(hwnd_) && GetForegroundWindow() == hwnd_) return;
-    FLASHWINFO flash{sizeof(flash), owner ? owner : hwnd_, FLASHW_ALL | FLASHW_TIMERNOFG, 0, 0};
-    FlashWindowEx(&flash);
+    flashing_ = owner ? owner : hwnd_;
+    flash(FLASHW_ALL | FLASHW_TIMERNOFG);
+}
+
+void WindowHost::flash(DWORD how) {
+    FLASHWINFO info{sizeof(info), flashing_, how, 0, 0};
+    FlashWindowEx(&info);
+    if (how == FLASHW_STOP) flashing_ = nullptr;
 }
 
 void WindowHost::forwardRequested() {
@@ -378,6 +384,7 @@ void WindowHost::updateIcons() {
 
 void WindowHost::unloaded() {
     closed_ = true;
+    if (flashing_) flash(FLASHW_STOP);
     if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
     runtime_.windowClosed(*this);
 }
@@ -613,7 +620,10 @@ LRESULT WindowHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return reinterpret_cast<LRESULT>(c->background);
         }
         case WM_ACTIVATE:
-            if (LOWORD(wParam) != WA_INACTIVE) runtime_.dispatch([&] { window_.keyboardFocusGained(); });
+            if (LOWORD(wParam) == WA_INACTIVE) break;
+            // The person has come: the owner's button need flash no longer.
+            if (flashing_) flash(FLASHW_STOP);
+            runtime_.dispatch([&] { window_.keyboardFocusGained(); });
             break;
         case WM_DPICHANGED:
             dpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));

@@ -82,6 +82,8 @@ private:
     // allows it; else the owner's taskbar button flashes until the person
     // comes to it.
     void bringToPerson();
+    // Flashes the taskbar button of flashing_ as `how` says (FlashWindowEx).
+    void flash(DWORD how);
     // Whether this message is for this window or one of its controls.
     bool isOurs(HWND target) const;
     void followPlatformState(WPARAM sizeKind);
@@ -111,6 +113,7 @@ private:
     WindowState shownState_ = WindowState::Normal;  // the state it was last placed in
     SIZE normalSize_{};
     wchar_t highSurrogate_ = 0;
+    HWND flashing_ = nullptr;  // the window whose taskbar button flashes for this one
 };
 
 }  // namespace vclock::win32
