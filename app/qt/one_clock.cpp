@@ -1,8 +1,14 @@
 #include "app/qt/one_clock.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
@@ -42,21 +48,21 @@ OneClock::OneClock() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) return;  // no place to meet: every start is a clock of its own
     path_ = folder + QStringLiteral("/vordane-clock");
-    lock_ = std::make_unique<QLockFile>(path_ + QStringLiteral(".lock"));
-    // Stale only when the process that took it is gone, however old.
-    lock_->setStaleLockTime(0);
+    lock_ = ::open(QFile::encodeName(path_ + QStringLiteral(".lock")).constData(),
+                   O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
 }
 
-OneClock::~OneClock() { server_.close(); }
+OneClock::~OneClock() {
+    server_.close();
+    if (lock_ >= 0) ::close(lock_);
+}
 
 bool OneClock::handedOver() {
-    if (!lock_ || lock_->tryLock(0)) return false;
-    // A folder the lock cannot be made in leaves no place to meet either.
-    if (lock_->error() != QLockFile::LockFailedError) return false;
+    // A lock file that cannot be made or locked leaves no place to meet either.
+    if (lock_ < 0 || ::flock(lock_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return false;
     if (askClockAt(path_, QDeadlineTimer(one_clock::kAnswerWithinMs))) return true;
     // Taken for gone: this start becomes the clock, and later starts reach it.
     std::fputs(one_clock::notAnsweringMessage().c_str(), stderr);
-    lock_.reset();
     return false;
 }
 
