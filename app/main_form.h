@@ -45,6 +45,7 @@ public:
     void Form_Click();
     void Form_DblClick();
     void Form_Unload();
+    void Form_SecondStart();
 
 private:
     Runtime& runtime_;

@@ -185,7 +185,7 @@ bool SimRuntime::takesInput(const Window& window) const {
 }
 
 void SimRuntime::press(Window& window, Point pixel, MouseButton button) {
-    if (takesInput(window)) dispatch([&] { window.mousePress(pixel, button); });
+    if (takesInput(window) && window.admitsPress()) dispatch([&] { window.mousePress(pixel, button); });
 }
 
 void SimRuntime::release(Window& window, Point pixel, MouseButton button) {
@@ -199,7 +199,7 @@ void SimRuntime::click(Window& window, Point pixel, MouseButton button) {
 
 void SimRuntime::doubleClick(Window& window, Point pixel) {
     click(window, pixel);
-    if (takesInput(window)) dispatch([&] { window.mouseDoubleClick(pixel, MouseButton::Left); });
+    if (takesInput(window) && window.admitsPress()) dispatch([&] { window.mouseDoubleClick(pixel, MouseButton::Left); });
     release(window, pixel);
 }
 
@@ -208,11 +208,23 @@ void SimRuntime::moveMouse(Window& window, Point pixel) {
 }
 
 void SimRuntime::keyPress(Window& window, char32_t key, bool shift) {
-    if (takesInput(window)) dispatch([&] { window.keyTyped(key, shift); });
+    if (takesInput(window) && window.admitsKey(false)) dispatch([&] { window.keyTyped(key, shift); });
+}
+
+void SimRuntime::keyRepeat(Window& window, char32_t key) {
+    if (takesInput(window) && window.admitsKey(true)) dispatch([&] { window.keyTyped(key); });
+}
+
+void SimRuntime::giveKeyboardFocus(Window& window) {
+    if (takesInput(window)) dispatch([&] { window.keyboardFocusGained(); });
 }
 
 void SimRuntime::closeWindow(Window& window) {
     if (!ended_) dispatch([&] { window.requestClose(); });
+}
+
+void SimRuntime::startAgain(Window& window) {
+    if (!ended_) dispatch([&] { window.secondStart(); });
 }
 
 }  // namespace vclock

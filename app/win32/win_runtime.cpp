@@ -100,7 +100,7 @@ int WinRuntime::run() {
 
 void WinRuntime::route(MSG& message) {
     for (auto it = hosts_.rbegin(); it != hosts_.rend(); ++it) {
-        if ((*it)->routeKey(message)) return;
+        if ((*it)->routeKey(message) || (*it)->swallowsPress(message)) return;
     }
     TranslateMessage(&message);
     DispatchMessageW(&message);
@@ -179,6 +179,7 @@ void WinRuntime::showWindow(Window& window) {
         host = hosts_.back().get();
     }
     host->show();
+    if (onMainWindowShown) onMainWindowShown(host->hwnd());
 }
 
 void WinRuntime::throwIfEnded() const {

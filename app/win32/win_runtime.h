@@ -36,8 +36,11 @@ public:
     HINSTANCE instance() const { return instance_; }
     // The system's window showing a window of the core, while it shows.
     HWND windowHandleOf(const Window& window) const;
-    // One message on its way: character keys to a previewing window first,
-    // then the usual translation and dispatch.
+    // Called once the main window is on screen, with its handle.
+    std::function<void(HWND)> onMainWindowShown;
+    // One message on its way: keys and mouse presses past the window's
+    // guard, character keys to a previewing window first, then the usual
+    // translation and dispatch.
     void route(MSG& message);
     // A window's unload has closed its host on screen.
     void windowClosed(bool wasDialog);

@@ -9,10 +9,13 @@
 #include "app/pointer/pointer_image.h"
 #include "app/win32/accessible_names.h"
 #include "app/win32/monitor_density.h"
+#include "app/win32/one_clock.h"
+#include "app/win32/virtual_desktop.h"
 #include "app/win32/win_icons.h"
 #include "app/win32/win_runtime.h"
 #include "app/win32/win_text.h"
 #include "app/window/keys.h"
+#include "app/window/placement.h"
 
 namespace vclock::win32 {
 namespace {
@@ -48,6 +51,49 @@ MouseButton buttonOf(UINT message) {
         case WM_MBUTTONDBLCLK: return MouseButton::Middle;
         default: return MouseButton::Left;
     }
+}
+
+// A modifier or lock key on its own types nothing and acts on nothing.
+bool modifierAlone(WPARAM key) {
+    switch (key) {
+        case VK_SHIFT: case VK_LSHIFT: case VK_RSHIFT:
+        case VK_CONTROL: case VK_LCONTROL: case VK_RCONTROL:
+        case VK_MENU: case VK_LMENU: case VK_RMENU:
+        case VK_LWIN: case VK_RWIN:
+        case VK_CAPITAL: case VK_NUMLOCK: case VK_SCROLL: return true;
+        default: return false;
+    }
+}
+
+bool isPress(UINT message) {
+    switch (message) {
+        case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN: case WM_XBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK: case WM_XBUTTONDBLCLK: return true;
+        default: return false;
+    }
+}
+
+// Every monitor with its work area, the primary one first.
+std::vector<Monitor> monitors() {
+    std::vector<Monitor> found;
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR handle, HDC, LPRECT, LPARAM list) -> BOOL {
+            MONITORINFO info{};
+            info.cbSize = sizeof(info);
+            if (!GetMonitorInfoW(handle, &info)) return TRUE;
+            const auto rect = [](const RECT& r) { return Rect{r.left, r.top, r.right - r.left, r.bottom - r.top}; };
+            auto& all = *reinterpret_cast<std::vector<Monitor>*>(list);
+            const Monitor m{rect(info.rcMonitor), rect(info.rcWork)};
+            if (info.dwFlags & MONITORINFOF_PRIMARY) {
+                all.insert(all.begin(), m);
+            } else {
+                all.push_back(m);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
 }
 
 std::wstring textOf(HWND control) {
@@ -118,11 +164,54 @@ WindowHost::~WindowHost() {
 void WindowHost::show() {
     if (!hwnd_) return;
     const WindowState state = window_->windowState();
-    if (state != WindowState::Minimized) place(state);
+    if (window_->opensAtPointer()) {
+        placeAtPointer();
+    } else if (state != WindowState::Minimized) {
+        place(state);
+    }
     ShowWindow(hwnd_, state == WindowState::Minimized ? SW_SHOWMINIMIZED : SW_SHOWNORMAL);
     UpdateWindow(hwnd_);
     if (window_->focus()) focusRequested(*window_->focus(), FocusCause::Program);
+    if (window_->demandsAttention()) bringToPerson();
     if (accessible_) accessible_->announceShown();
+}
+
+void WindowHost::placeAtPointer() {
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    const Point at = vclock::placeAtPointer(normalSize_.cx, normalSize_.cy, {pointer.x, pointer.y}, monitors());
+    SetWindowPos(hwnd_, nullptr, at.x, at.y, normalSize_.cx, normalSize_.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WindowHost::bringToPerson() {
+    // Above every other program's window for as long as it shows, so that it
+    // is in front when the person comes, whether or not it has the focus.
+    SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    HWND owner = GetWindow(hwnd_, GW_OWNER);
+    moveToCurrentVirtualDesktop(owner);
+    moveToCurrentVirtualDesktop(hwnd_);
+    // Windows gives a program in the background the foreground only in some
+    // cases (it was the last to get input, or was allowed by the one in
+    // front); refused, it flashes the taskbar button of the owner, as the
+    // window itself has none, until the person brings it to the front.
+    if (SetForegroundWindow(hwnd_) && GetForegroundWindow() == hwnd_) return;
+    flashing_ = owner ? owner : hwnd_;
+    flash(FLASHW_ALL | FLASHW_TIMERNOFG);
+}
+
+void WindowHost::flash(DWORD how) {
+    FLASHWINFO info{sizeof(info), flashing_, how, 0, 0};
+    FlashWindowEx(&info);
+    if (how == FLASHW_STOP) flashing_ = nullptr;
+}
+
+void WindowHost::forwardRequested() {
+    if (!hwnd_) return;
+    // The state is the window's already: restored if it was minimised. A
+    // window shown over it (the notice, a message box) comes along in front.
+    HWND front = GetLastActivePopup(hwnd_);
+    SetForegroundWindow(hwnd_);
+    if (front && front != hwnd_) SetForegroundWindow(front);
 }
 
 void WindowHost::place(WindowState state) {
@@ -318,6 +407,7 @@ void WindowHost::unloaded() {
     window_ = nullptr;
     // Screen readers that still hold the window's object find nothing behind it.
     if (accessible_) accessible_->detach();
+    if (flashing_) flash(FLASHW_STOP);
     if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
     runtime_.windowClosed(window.isDialog());
 }
@@ -342,11 +432,29 @@ bool WindowHost::keyToWindow(char32_t key, bool shift) {
     return done || closed();
 }
 
+bool WindowHost::isOurs(HWND target) const { return !closed() && hwnd_ && (target == hwnd_ || IsChild(hwnd_, target)); }
+
+bool WindowHost::swallowsPress(const MSG& message) {
+    if (!isPress(message.message) || !isOurs(message.hwnd)) return false;
+    bool admitted = true;
+    runtime_.dispatch([&] { admitted = window_->admitsPress(); });
+    return !admitted;
+}
+
 bool WindowHost::routeKey(MSG& message) {
-    if (closed() || !hwnd_) return false;
-    if (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd)) return false;
+    if (!isOurs(message.hwnd)) return false;
+    if (message.message == WM_KEYDOWN && !modifierAlone(message.wParam)) {
+        // Bit 30: the key was down before, so this press is its auto-repeat.
+        const bool autoRepeat = (message.lParam & (1 << 30)) != 0;
+        bool admitted = true;
+        runtime_.dispatch([&] { admitted = window_->admitsKey(autoRepeat); });
+        if (!admitted) return true;  // not translated: no character follows
+    }
     if (message.message == WM_CHAR) {
         // A character that came without a key press of ours (an input method).
+        bool admitted = true;
+        runtime_.dispatch([&] { admitted = window_->admitsKey(false); });
+        if (!admitted) return true;
         const char32_t key = characterOf(message);
         if (key == kTabKey || (key && keyToWindow(key, false))) return true;
         DispatchMessageW(&message);
@@ -464,18 +572,11 @@ void WindowHost::mouse(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void WindowHost::followPlatformState(WPARAM sizeKind) {
-    // The user minimises and restores through the taskbar; restoring gives
-    // back the state the window had before.
+    // The user minimises and restores through the taskbar; the window says
+    // which state it shows again, and Windows has restored its place already.
     if (placing_ || runtime_.ended() || closed()) return;
-    WindowState state = window_->windowState();
-    if (sizeKind == SIZE_MINIMIZED) {
-        state = WindowState::Minimized;
-    } else if (state == WindowState::Minimized) {
-        state = shownState_;
-    }
-    if (state == window_->windowState()) return;
     followingPlatform_ = true;
-    window_->setWindowState(state);
+    runtime_.dispatch([&] { window_->minimizedByPlatform(sizeKind == SIZE_MINIMIZED); });
     followingPlatform_ = false;
 }
 
@@ -493,6 +594,12 @@ LRESULT WindowHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     // A closed host's hidden window: it stays hidden, and is destroyed only
     // with the host.
     if (closed()) return message == WM_CLOSE ? 0 : DefWindowProcW(hwnd_, message, wParam, lParam);
+    if (message != 0 && message == OneClock::secondStartMessage()) {
+        // Answered first, so that the start that asks ends while the clock comes forward.
+        ReplyMessage(OneClock::kHere);
+        runtime_.dispatch([&] { window_->secondStart(); });
+        return OneClock::kHere;
+    }
     switch (message) {
         case WM_PAINT:
             paint();
@@ -543,6 +650,12 @@ LRESULT WindowHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             SetBkColor(dc, toColorRef(c->element->look().backColor));
             return reinterpret_cast<LRESULT>(c->background);
         }
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) break;
+            // The person has come: the owner's button need flash no longer.
+            if (flashing_) flash(FLASHW_STOP);
+            runtime_.dispatch([&] { window_->keyboardFocusGained(); });
+            break;
         case WM_DPICHANGED:
             dpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;

@@ -9,6 +9,7 @@
 
 #include "app/window/element.h"
 #include "app/window/frame_set.h"
+#include "app/window/input_guard.h"
 
 namespace vclock {
 
@@ -47,6 +48,8 @@ public:
     virtual void focusRequested(Element&, FocusCause) {}
     // The window was unloaded, or destroyed while its view lives on.
     virtual void unloaded() {}
+    // The window is to come to the front and take the focus (Window::comeForward).
+    virtual void forwardRequested() {}
 };
 
 struct WindowEvents {
@@ -63,6 +66,9 @@ struct WindowEvents {
     // logging off, which can still be cancelled, or the display gone.
     // Stores now what unloading would store; nothing closes.
     std::function<void()> endingSoon;
+    // The program was started again while this, its main window, shows:
+    // the second start handed over to it and ended (one clock per session).
+    std::function<void()> secondStart;
 };
 
 // A window as data: its attributes, its elements in one stacking order,
@@ -84,6 +90,10 @@ public:
     void setCaption(std::string_view caption);
     WindowState windowState() const { return state_; }
     void setWindowState(WindowState state);
+    // The platform minimised the window, or showed it again (the taskbar, the
+    // window manager): shown again, it takes the state it had before it was
+    // minimised, and its host is told so that it shows that state.
+    void minimizedByPlatform(bool minimized);
 
     Color backColor() const { return backColor_; }
     void setBackColor(Color color) { backColor_ = color; }
@@ -102,6 +112,20 @@ public:
     void setKeyPreview(bool on) { keyPreview_ = on; }
     bool showInTaskbar() const { return showInTaskbar_; }
     void setShowInTaskbar(bool show) { showInTaskbar_ = show; }
+    // A window that must reach the person wherever they are: when it shows,
+    // it appears on the desktop they are on, above other programs' windows,
+    // and takes the focus; where the platform refuses a program the focus,
+    // the program's own window is flagged instead (urgent on X11, a flashing
+    // taskbar button on Windows) until the person comes to it.
+    bool demandsAttention() const { return demandsAttention_; }
+    void setDemandsAttention(bool demands) { demandsAttention_ = demands; }
+    // Opens centred on the monitor that holds the pointer (placeAtPointer)
+    // rather than over its owner.
+    bool opensAtPointer() const { return opensAtPointer_; }
+    void setOpensAtPointer(bool atPointer) { opensAtPointer_ = atPointer; }
+    // Brings the window to the front with the focus, restored first if it is
+    // minimised; a modal window over it comes along on top.
+    void comeForward();
 
     // What assistive technology says of the window: its name, its role,
     // and its description, which is worked out when a screen reader asks
@@ -192,6 +216,18 @@ public:
     void requestClose();
     // Runs the endingSoon handler while the window is loaded.
     void endingSoon();
+    // Runs the secondStart handler while the window is loaded.
+    void secondStart();
+
+    // The guard that decides whether input may act on the window at all
+    // (null: all input may). A host asks before it hands on any key press
+    // or mouse press; input not admitted goes nowhere.
+    void setInputGuard(InputGuard* guard) { guard_ = guard; }
+    bool admitsKey(bool autoRepeat) { return !guard_ || guard_->admitKey(autoRepeat); }
+    bool admitsPress() { return !guard_ || guard_->admitPress(); }
+    void keyboardFocusGained() {
+        if (guard_) guard_->keyboardFocusGained();
+    }
 
 private:
     // Where the focus cue shows now: a core-painted element's box.
@@ -206,12 +242,16 @@ private:
     int clientHeight_;
     std::string caption_;
     WindowState state_ = WindowState::Normal;
+    WindowState restoredState_ = WindowState::Normal;  // the last state other than minimised
     Color backColor_ = Color::buttonFace();
     PictureHandle picture_;
     IconHandle icon_;
     BorderStyle border_ = BorderStyle::None;
     bool showInTaskbar_ = true;
+    bool demandsAttention_ = false;
+    bool opensAtPointer_ = false;
     bool keyPreview_ = false;
+    InputGuard* guard_ = nullptr;
     std::string accessibleName_;
     std::optional<WindowRole> accessibleRole_;
     std::function<std::string()> describe_;

@@ -39,7 +39,8 @@ public:
     Rect clip;
 };
 
-// A backend's view that only collects the rectangles the window reports changed.
+// A backend's view that only collects the rectangles the window reports
+// changed, and counts the other requests a host carries out.
 class RecordingView final : public WindowView {
 public:
     // Reports to this view come from `window` for as long as it lives, also
@@ -51,8 +52,10 @@ public:
 
     std::vector<Rect> invalidated;
     int captionChanges = 0;
+    int forwardRequests = 0;
     void invalidate(const Rect& area) override { invalidated.push_back(area); }
     void captionChanged() override { ++captionChanges; }
+    void forwardRequested() override { ++forwardRequests; }
     long long pixels() const {
         long long sum = 0;
         for (const Rect& r : invalidated) sum += r.area();
