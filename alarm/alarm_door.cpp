@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/window/window.h"
+
 namespace vclock {
 
 AlarmDoor::AlarmDoor(Parts parts, Entry entry) : parts_(std::move(parts)), entry_(std::move(entry)) {}
@@ -13,6 +15,18 @@ bool AlarmDoor::isOpen() const {
 void AlarmDoor::imgalarmdisplay_Click() {
     entry_.loadalarm();
     if (!isOpen()) parts_.tmopenalarmdoor.setEnabled(true);
+}
+
+void AlarmDoor::imgalarmdisplay_KeyPress() {
+    imgalarmdisplay_Click();
+    focusField_ = true;
+    focusFieldOnceShown();
+}
+
+void AlarmDoor::focusFieldOnceShown() {
+    if (!focusField_ || !parts_.txtalarm.shown()) return;
+    focusField_ = false;
+    parts_.txtalarm.window().setFocus(&parts_.txtalarm, FocusCause::Keyboard);
 }
 
 void AlarmDoor::Form_Click() {
@@ -31,6 +45,7 @@ void AlarmDoor::tmopenalarmdoor_Timer() {
         openstep_ = 0;
         parts_.txtalarm.setVisible(true);
         parts_.tmopenalarmdoor.setEnabled(false);
+        focusFieldOnceShown();
     }
 }
 

@@ -14,8 +14,10 @@ namespace vclock {
 // opens it in six 50 ms steps and then shows the field; a click on the bare
 // background commits the entry and, if the door is open, hides the field and
 // closes the door in six 100 ms steps. The two animations are independent;
-// the display shows whichever member was assigned last. It does not know how
-// the entry is read or stored: the entry's three operations are handed in.
+// the display shows whichever member was assigned last. The keyboard opens
+// the door as a click does and then puts the focus into the field. It does
+// not know how the entry is read or stored: the entry's three operations are
+// handed in.
 class AlarmDoor {
 public:
     struct Parts {
@@ -34,6 +36,9 @@ public:
     AlarmDoor(Parts parts, Entry entry);
 
     void imgalarmdisplay_Click();
+    // Return or Space on the focused door: the click's opening, then the
+    // field takes the focus with its text selected as soon as it shows.
+    void imgalarmdisplay_KeyPress();
     void Form_Click();
     void tmopenalarmdoor_Timer();
     void tmclosealarmdoor_Timer();
@@ -50,11 +55,14 @@ public:
     static constexpr int kOpenMember = 6;
 
 private:
+    void focusFieldOnceShown();
+
     Parts parts_;
     Entry entry_;
     std::int16_t openstep_ = 0;
     std::int16_t closestep_ = 0;
     DynamicValue closeframe_;
+    bool focusField_ = false;  // the keyboard opened the door: the field takes the focus when it shows
 };
 
 }  // namespace vclock

@@ -17,6 +17,9 @@ void buildWindow(Window& window, const Artwork& artwork) {
     window.setBackColor(layout::kBackColor);
     addElements(window, layout::elements(), artwork);
     addAccessibility(window, layout::kAccessibleName, layout::kAccessibleElements);
+    window.setAccessibleRole(WindowRole::Alert);
+    const Element& alarmLine = window.element(layout::kDescribedBy);
+    window.setAccessibleDescription([&alarmLine] { return alarmLine.text(); });
     const Icon::Image* emblem = artwork.emblem ? artwork.emblem->best(layout::kEmblemSize) : nullptr;
     if (emblem) window.element(layout::kEmblemElement).setPicture(emblem->picture);
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/lifecycle/program_exit.h"
+#include "app/text/date_text.h"
 #include "assets/main_window_layout.h"
 
 namespace vclock {
@@ -17,6 +18,7 @@ void buildWindow(Window& window, const Artwork& artwork) {
     window.setIcon(artwork.windowIcon);
     addElements(window, layout::elements(), artwork);
     addAccessibility(window, layout::kAccessibleName, layout::kAccessibleElements);
+    addTabStops(window, layout::kTabStops);
     Element& exit = window.element("imgexit0");
     exit.setMousePointer(MousePointer::Custom);
     exit.setMouseIcon(artwork.butterfly);
@@ -53,6 +55,12 @@ MainForm::MainForm(Runtime& runtime, const Artwork& artwork)
     exit.events.mouseUp = [this](MouseButton button) { exit_.imgexit0_MouseUp(button); };
     window_.element("imgalarmdisplay").events.mouseMove = [this] { dateTooltip_.imgalarmdisplay_MouseMove(); };
     window_.element("imgalarmdisplay").events.click = [this] { door_->imgalarmdisplay_Click(); };
+    window_.element("imgalarmdisplay").events.keyPress = [this] { door_->imgalarmdisplay_KeyPress(); };
+    // Return in the field commits as a click on the picture does.
+    window_.element("txtalarm").events.keyPress = [this] { Form_Click(); };
+    // A screen reader asks for the time when it reads the window.
+    window_.setAccessibleDescription(
+        [this] { return dateToText(runtime_.currentTime(), runtime_.regionalForms()); });
 }
 
 Timer& MainForm::timer(const std::string& name) {

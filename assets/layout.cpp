@@ -50,8 +50,19 @@ void addElements(Window& window, std::span<const ElementSpec> table, const Artwo
 
 void addAccessibility(Window& window, const char* windowName, std::span<const AccessibleSpec> table) {
     window.setAccessibleName(windowName);
-    for (const AccessibleSpec& spec : table)
-        window.presentAccessibly(window.element(spec.element), {spec.role, spec.name ? spec.name : ""});
+    for (const AccessibleSpec& spec : table) {
+        window.presentAccessibly(window.element(spec.element),
+                                 {spec.role, spec.name ? spec.name : "", spec.description ? spec.description : ""});
+    }
+}
+
+void addTabStops(Window& window, std::span<const char* const> inTabOrder) {
+    int tabIndex = 0;
+    for (const char* name : inTabOrder) {
+        Element& e = window.element(name);
+        e.setTabIndex(tabIndex++);
+        e.setTabStop(true);
+    }
 }
 
 }  // namespace vclock

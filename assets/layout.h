@@ -28,12 +28,14 @@ struct ElementSpec {
 };
 
 // How assistive technology presents a window's element: one row names the
-// element, its role, and the name it goes by (null: its text). It reads the
-// rows in their order; elements of no row are not presented to it.
+// element, its role, the name it goes by (null: its text) and what it does
+// (null: nothing more to say). It reads the rows in their order; elements of
+// no row are not presented to it.
 struct AccessibleSpec {
     const char* element;
     AccessibleRole role;
     const char* name = nullptr;
+    const char* description = nullptr;
 };
 
 PictureHandle pictureFor(const Artwork& artwork, PictureRef ref, int index);
@@ -43,7 +45,11 @@ PictureHandle pictureFor(const Artwork& artwork, PictureRef ref, int index);
 void addElements(Window& window, std::span<const ElementSpec> table, const Artwork& artwork);
 
 // Names the window for assistive technology and gives the table's elements
-// their roles and names.
+// their roles, names and descriptions.
 void addAccessibility(Window& window, const char* windowName, std::span<const AccessibleSpec> table);
+
+// Makes the named elements the window's tab stops, in tab order: the
+// keyboard's way through a window the mouse otherwise drives.
+void addTabStops(Window& window, std::span<const char* const> inTabOrder);
 
 }  // namespace vclock

@@ -54,13 +54,18 @@ inline constexpr std::array<Place, 6> kSecondsLabelPlaces{{
 }};
 
 // What a screen reader says of the window and of the parts a user acts on.
-// The window's description is the time it shows.
+// The window's description is the time it shows; the field's value is the
+// time typed into it.
 inline constexpr const char* kAccessibleName = "Vordane Clock";
 inline constexpr std::array<AccessibleSpec, 3> kAccessibleElements{{
-    {"imgalarmdisplay", AccessibleRole::Button, "Alarm door"},
+    {"imgalarmdisplay", AccessibleRole::Button, "Alarm door", "Opens the alarm time"},
     {"txtalarm", AccessibleRole::Text, "Alarm time"},
     {"imgexit0", AccessibleRole::Button, "Exit"},
 }};
+
+// The keyboard's way to the alarm, in tab order: the door, then the field
+// while it shows. The exit control is the mouse's alone.
+inline constexpr std::array<const char*, 2> kTabStops{{"imgalarmdisplay", "txtalarm"}};
 
 // The exit control's area once the window has been activated.
 inline constexpr int kExitActiveWidth = 2500;

@@ -23,12 +23,20 @@ inline constexpr const char* kEmblemElement = "imgLogo";
 
 std::span<const ElementSpec> elements();
 
-// What a screen reader says of the notice: the alarm line, which is why it
-// shows, then the title, each by its text; the buttons speak for themselves.
+// What a screen reader says of the notice: an alert, read out whole as it
+// opens, whose description is the alarm line, the reason it shows. Then
+// every text it shows, each by its own text, the alarm line and the title
+// first; the buttons speak for themselves and the emblem says nothing.
 inline constexpr const char* kAccessibleName = "Vordane Clock";
-inline constexpr std::array<AccessibleSpec, 2> kAccessibleElements{{
+inline constexpr const char* kDescribedBy = "lblalarmtime";
+inline constexpr std::array<AccessibleSpec, 7> kAccessibleElements{{
     {"lblalarmtime", AccessibleRole::Label},
     {"lblProductName", AccessibleRole::Label},
+    {"lblVersion", AccessibleRole::Label},
+    {"lblCompanyProduct", AccessibleRole::Label},
+    {"lblCopyright", AccessibleRole::Label},
+    {"lblCompany", AccessibleRole::Label},
+    {"lblWarning", AccessibleRole::Label},
 }};
 
 }  // namespace vclock::notice_layout

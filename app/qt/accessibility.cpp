@@ -32,6 +32,8 @@ class ElementAccessible final : public QAccessibleInterface, public QAccessibleA
 public:
     ElementAccessible(WindowHost& host, Element& element) : host_(&host), element_(element) {}
 
+    const Element& element() const { return element_; }
+
     bool isValid() const override { return host_ && host_->coreWindow(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return host_ ? host_->windowHandle() : nullptr; }
@@ -43,8 +45,10 @@ public:
     QAccessibleInterface* focusChild() const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        if (!isValid() || t != QAccessible::Name) return {};
-        return QString::fromStdString(element_.accessibleName());
+        if (!isValid()) return {};
+        if (t == QAccessible::Name) return QString::fromStdString(element_.accessibleName());
+        if (t == QAccessible::Description) return QString::fromStdString(element_.accessibility().description);
+        return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
 
@@ -61,6 +65,9 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s;
         s.invisible = !isValid() || !element_.shown();
+        if (s.invisible) return s;
+        s.focusable = element_.takesFocus();
+        s.focused = host_->coreWindow()->focus() == &element_ && host_->hasFocus();
         return s;
     }
 
@@ -86,9 +93,7 @@ private:
 // core's order, after the native controls.
 class HostAccessible final : public QAccessibleWidget {
 public:
-    explicit HostAccessible(WindowHost& host)
-        : QAccessibleWidget(&host, host.windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window),
-          host_(host) {
+    explicit HostAccessible(WindowHost& host) : QAccessibleWidget(&host), host_(host) {
         if (Window* w = host.coreWindow()) {
             for (Element* e : w->accessibleElements()) {
                 if (e->paintedByCore())
@@ -106,6 +111,37 @@ public:
             return QString::fromStdString(w->accessibleName());
         if (w && t == QAccessible::Description) return QString::fromStdString(w->accessibleDescription());
         return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::Role role() const override {
+        const Window* w = host_.coreWindow();
+        switch (w ? w->accessibleRole() : WindowRole::Frame) {
+            case WindowRole::Alert: return QAccessible::AlertMessage;
+            case WindowRole::Dialog: return QAccessible::Dialog;
+            case WindowRole::Frame: break;
+        }
+        return QAccessible::Window;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.modal = host_.isModal();
+        return s;
+    }
+
+    // A core-painted element that has the focus is the focused child.
+    QAccessibleInterface* focusChild() const override {
+        const Window* w = host_.coreWindow();
+        QAccessibleInterface* focused = paintedChild(w ? w->focus() : nullptr);
+        return focused && host_.hasFocus() ? focused : QAccessibleWidget::focusChild();
+    }
+
+    QAccessibleInterface* paintedChild(const Element* element) const {
+        for (QAccessible::Id id : children_) {
+            auto* child = static_cast<ElementAccessible*>(QAccessible::accessibleInterface(id));
+            if (element && child && &child->element() == element) return child;
+        }
+        return nullptr;
     }
 
     int childCount() const override { return QAccessibleWidget::childCount() + static_cast<int>(children_.size()); }
@@ -168,9 +204,12 @@ void exposeToAssistiveTechnology(WindowHost& host, const std::map<Element*, QWid
     }
 }
 
-void announceDescription(WindowHost& host) {
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent event(&host, QAccessible::DescriptionChanged);
+void announceFocus(WindowHost& host, const Element& element) {
+    if (!QAccessible::isActive() || !host.hasFocus()) return;
+    auto* window = dynamic_cast<HostAccessible*>(QAccessible::queryAccessibleInterface(&host));
+    QAccessibleInterface* focused = window ? window->paintedChild(&element) : nullptr;
+    if (!focused) return;
+    QAccessibleEvent event(focused, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
 

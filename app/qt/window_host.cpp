@@ -3,6 +3,7 @@
 #include <limits>
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -77,7 +78,7 @@ WindowHost::WindowHost(Runtime& runtime, Window& window, QWidget* owner)
     captionChanged();
     window.setView(this);
     // A window may ask for focus while it loads, before it has a host.
-    if (window.focus()) focusRequested(*window.focus());
+    if (window.focus()) focusRequested(*window.focus(), FocusCause::Program);
 }
 
 WindowHost::~WindowHost() {
@@ -189,12 +190,20 @@ void WindowHost::controlChanged(Element& element) {
 
 void WindowHost::pointerChanged() { updatePointer(mapFromGlobal(QCursor::pos())); }
 
-void WindowHost::focusRequested(Element& element) {
+void WindowHost::focusRequested(Element& element, FocusCause cause) {
+    const bool byKeyboard = cause == FocusCause::Keyboard;
     if (auto it = controls_.find(&element); it != controls_.end()) {
-        // Focus moved by Tab shows as such: the style marks the focused button.
-        it->second->setFocus(tabbing_ ? Qt::TabFocusReason : Qt::MouseFocusReason);
+        // Focus moved by the keyboard shows as such: the style marks the
+        // focused button; a field's text is selected.
+        it->second->setFocus(byKeyboard ? Qt::TabFocusReason : Qt::MouseFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(it->second); edit && byKeyboard) {
+            typedKeys_.at(&element)->flush();
+            edit->selectAll();
+        }
     } else {
-        setFocus();
+        // An element the core paints has the host's focus, and its own cue.
+        setFocus(Qt::OtherFocusReason);
+        announceFocus(*this, element);
     }
 }
 
@@ -206,8 +215,6 @@ void WindowHost::unloaded() {
     if (onUnloaded) onUnloaded();
     deleteLater();
 }
-
-void WindowHost::accessibleDescriptionChanged() { announceDescription(*this); }
 
 void WindowHost::paintDialogFrame(QPainter& painter) {
     qDrawWinPanel(&painter, rect(), palette(), false);
@@ -255,17 +262,20 @@ bool WindowHost::keyToWindow(QKeyEvent* event) {
     const char32_t key = characterOf(*event);
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     bool done = false;
-    tabbing_ = key == kTabKey;
     toWindow([&](Window& w) { done = w.keyTyped(key, shift); });
-    tabbing_ = false;
     return done || window_ == nullptr;
 }
 
 bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && keyToWindow(static_cast<QKeyEvent*>(event))) return true;
     if (event->type() == QEvent::FocusIn && window_) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const FocusCause cause = reason == Qt::MouseFocusReason ? FocusCause::Mouse
+                                 : reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                                     ? FocusCause::Keyboard
+                                     : FocusCause::Program;
         for (const auto& [element, control] : controls_) {
-            if (control == watched && window_->focus() != element) window_->setFocus(element);
+            if (control == watched && window_->focus() != element) window_->setFocus(element, cause);
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -47,9 +47,8 @@ public:
     void controlChanged(Element& element) override;
     std::string fieldText(const Element& element) override;
     void pointerChanged() override;
-    void focusRequested(Element& element) override;
+    void focusRequested(Element& element, FocusCause cause) override;
     void unloaded() override;
-    void accessibleDescriptionChanged() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -90,7 +89,6 @@ private:
     // without title bar gets no frame from the window manager, and none
     // at all where no window manager runs.
     int frameWidth_ = 0;
-    bool tabbing_ = false;  // the focus moves by Tab
 };
 
 }  // namespace vclock::qt

@@ -98,9 +98,12 @@ bool SimRuntime::runOneDueTimer(std::int64_t limit) {
     }
     if (!next) return false;
     if (next->due > utcMs_) passTime(next->due - utcMs_);
-    // The next tick is counted from this one. A tick missed while the
-    // handler ran long comes once, at the next chance, and is not queued.
+    // The next tick is counted from this one; one that ran late, after
+    // time passed with nothing running, counts the next from now. A tick
+    // missed while the handler ran long comes once, at the next chance, and
+    // is not queued.
     next->due += next->interval;
+    if (next->due < utcMs_) next->due = utcMs_ + next->interval;
     dispatch([&] { next->onDue(); });
     if (next->due < utcMs_) next->due = utcMs_;
     return true;

@@ -34,11 +34,13 @@ public:
     int run();
 
     HINSTANCE instance() const { return instance_; }
+    // The system's window showing a window of the core, while it shows.
+    HWND windowHandleOf(const Window& window) const;
     // One message on its way: character keys to a previewing window first,
     // then the usual translation and dispatch.
     void route(MSG& message);
-    // A window's unload has closed it on screen.
-    void windowClosed(WindowHost& host);
+    // A window's unload has closed its host on screen.
+    void windowClosed(bool wasDialog);
     // The user's session may end (it can still be cancelled): the main
     // window stores what its unload would store.
     void sessionMayEnd();

@@ -18,6 +18,8 @@ namespace vclock::win32 {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"VordaneClockWindow";
+// A screen reader's press of an element (lParam), run from the queue as a click is.
+constexpr UINT kPressMessage = WM_APP + 1;
 // Beyond this many rectangles one bounding rectangle is cheaper to repaint.
 constexpr DWORD kMostRectangles = 16;
 
@@ -59,6 +61,10 @@ std::wstring textOf(HWND control) {
 }  // namespace
 
 void WindowHost::registerClass(HINSTANCE instance) {
+    // Screen readers reach the windows through COM (Active Accessibility),
+    // on the thread that runs them. Should it fail, they get the system's
+    // own objects, and nothing else changes.
+    (void)CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     // The tooltip's window class.
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
@@ -73,7 +79,7 @@ void WindowHost::registerClass(HINSTANCE instance) {
 }
 
 WindowHost::WindowHost(WinRuntime& runtime, Window& window, HWND owner)
-    : runtime_(runtime), window_(window), buffer_(fonts_) {
+    : runtime_(runtime), window_(&window), buffer_(fonts_) {
     CreateWindowExW(extendedStyleOf(window), kWindowClass, toWide(window.caption()).c_str(), styleOf(window), 0, 0, 0,
                     0, owner, nullptr, runtime.instance(), this);
     if (!hwnd_) return;
@@ -81,24 +87,29 @@ WindowHost::WindowHost(WinRuntime& runtime, Window& window, HWND owner)
     createControls();
     applyDpi(windowDpi(hwnd_));
     SetWindowPos(hwnd_, nullptr, 0, 0, normalSize_.cx, normalSize_.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    accessible_names::name(hwnd_, window.accessibleName());
+    accessible_ = new AccessibleWindow(hwnd_, window, buffer_.scale(), [hwnd = hwnd_](Element& element) {
+        PostMessageW(hwnd, kPressMessage, 0, reinterpret_cast<LPARAM>(&element));
+    });
     for (const Control& c : controls_) {
         if (c.element->accessibility().role != AccessibleRole::None)
             accessible_names::name(c.hwnd, c.element->accessibleName());
     }
-    window_.setView(this);
+    window_->setView(this);
 }
 
 WindowHost::~WindowHost() {
-    if (window_.view() == this) window_.setView(nullptr);
+    if (window_ && window_->view() == this) window_->setView(nullptr);
     if (hwnd_) {
         for (const Control& c : controls_) accessible_names::forget(c.hwnd);
-        accessible_names::forget(hwnd_);
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         if (toolTip_) DestroyWindow(toolTip_);
         DestroyWindow(hwnd_);
     }
     for (Control& c : controls_) DeleteObject(c.background);
+    if (accessible_) {
+        accessible_->detach();
+        accessible_->Release();
+    }
     if (bigIcon_) DestroyIcon(bigIcon_);
     if (smallIcon_) DestroyIcon(smallIcon_);
     if (cursor_) DestroyCursor(cursor_);
@@ -106,12 +117,12 @@ WindowHost::~WindowHost() {
 
 void WindowHost::show() {
     if (!hwnd_) return;
-    closed_ = false;
-    const WindowState state = window_.windowState();
+    const WindowState state = window_->windowState();
     if (state != WindowState::Minimized) place(state);
     ShowWindow(hwnd_, state == WindowState::Minimized ? SW_SHOWMINIMIZED : SW_SHOWNORMAL);
     UpdateWindow(hwnd_);
-    if (window_.focus()) focusRequested(*window_.focus());
+    if (window_->focus()) focusRequested(*window_->focus(), FocusCause::Program);
+    if (accessible_) accessible_->announceShown();
 }
 
 void WindowHost::place(WindowState state) {
@@ -127,7 +138,7 @@ void WindowHost::place(WindowState state) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     if (!GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &monitor)) return;
-    RECT r = window_.borderStyle() == BorderStyle::None ? monitor.rcMonitor : monitor.rcWork;
+    RECT r = window_->borderStyle() == BorderStyle::None ? monitor.rcMonitor : monitor.rcWork;
     if (state == WindowState::Normal) {
         const int width = normalSize_.cx;
         const int height = normalSize_.cy;
@@ -142,9 +153,9 @@ void WindowHost::place(WindowState state) {
 void WindowHost::applyDpi(int dpi) {
     buffer_.setScale(Scale(dpi));
     const Scale& scale = buffer_.scale();
-    RECT frame{0, 0, scale.toDevice(twipsToPixels(window_.clientWidth())),
-               scale.toDevice(twipsToPixels(window_.clientHeight()))};
-    AdjustWindowRectEx(&frame, styleOf(window_), FALSE, extendedStyleOf(window_));
+    RECT frame{0, 0, scale.toDevice(twipsToPixels(window_->clientWidth())),
+               scale.toDevice(twipsToPixels(window_->clientHeight()))};
+    AdjustWindowRectEx(&frame, styleOf(*window_), FALSE, extendedStyleOf(*window_));
     normalSize_ = {frame.right - frame.left, frame.bottom - frame.top};
     for (const Control& c : controls_) {
         SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.get(scale.toDevice(c.element->look().font))),
@@ -173,10 +184,8 @@ void WindowHost::invalidate(const Rect& area) {
     InvalidateRect(hwnd_, &r, FALSE);
 }
 
-void WindowHost::accessibleDescriptionChanged() { accessible_names::describe(hwnd_, window_.accessibleDescription()); }
-
 void WindowHost::captionChanged() {
-    if (hwnd_) SetWindowTextW(hwnd_, toWide(window_.caption()).c_str());
+    if (hwnd_) SetWindowTextW(hwnd_, toWide(window_->caption()).c_str());
 }
 
 void WindowHost::windowStateChanged() {
@@ -185,7 +194,7 @@ void WindowHost::windowStateChanged() {
 
 void WindowHost::applyWindowState() {
     if (!hwnd_ || !IsWindowVisible(hwnd_)) return;  // show() takes the state along
-    const WindowState state = window_.windowState();
+    const WindowState state = window_->windowState();
     if (state == WindowState::Minimized) {
         ShowWindow(hwnd_, SW_MINIMIZE);
         return;
@@ -196,7 +205,7 @@ void WindowHost::applyWindowState() {
 
 void WindowHost::createControls() {
     int id = 100;
-    for (const auto& e : window_.elements()) {
+    for (const auto& e : window_->elements()) {
         const bool field = e->kind() == ElementKind::TextField;
         if (!field && e->kind() != ElementKind::Button) continue;
         const Align align = e->look().align;
@@ -247,10 +256,18 @@ std::string WindowHost::fieldText(const Element& element) {
     return {};
 }
 
-void WindowHost::focusRequested(Element& element) {
-    for (Control& c : controls_) {
-        if (c.element == &element) SetFocus(c.hwnd);
+void WindowHost::focusRequested(Element& element, FocusCause cause) {
+    // An element the core paints takes the window's own focus, which is
+    // not taken from another window: it comes as the window becomes active.
+    HWND target = hwnd_;
+    for (const Control& c : controls_) {
+        if (c.element == &element) target = c.hwnd;
     }
+    if (!hwnd_ || (target == hwnd_ && GetActiveWindow() != hwnd_)) return;
+    SetFocus(target);
+    if (target == hwnd_ && accessible_) accessible_->announceFocus(element);
+    if (target != hwnd_ && element.kind() == ElementKind::TextField && cause == FocusCause::Keyboard)
+        SendMessageW(target, EM_SETSEL, 0, -1);
 }
 
 void WindowHost::pointerChanged() {
@@ -263,7 +280,7 @@ bool WindowHost::updateCursor() {
     POINT at;
     if (!GetCursorPos(&at)) return false;
     ScreenToClient(hwnd_, &at);
-    const Icon* icon = window_.pointerAt(buffer_.scale().toDesign(Point{at.x, at.y}));
+    const Icon* icon = window_->pointerAt(buffer_.scale().toDesign(Point{at.x, at.y}));
     if (!icon) {
         SetCursor(LoadCursorW(nullptr, IDC_ARROW));
         return true;
@@ -286,17 +303,23 @@ bool WindowHost::updateCursor() {
 }
 
 void WindowHost::updateIcons() {
-    if (!window_.icon()) return;
-    bigIcon_ = createIcon(*window_.icon(), GetSystemMetrics(SM_CXICON));
-    smallIcon_ = createIcon(*window_.icon(), GetSystemMetrics(SM_CXSMICON));
+    if (!window_->icon()) return;
+    bigIcon_ = createIcon(*window_->icon(), GetSystemMetrics(SM_CXICON));
+    smallIcon_ = createIcon(*window_->icon(), GetSystemMetrics(SM_CXSMICON));
     if (bigIcon_) SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
     if (smallIcon_) SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
 }
 
 void WindowHost::unloaded() {
-    closed_ = true;
+    // The window may be on its way out (its destructor calls this): it is
+    // let go of now and never touched again, here or by the runtime.
+    Window& window = *window_;
+    window.setView(nullptr);
+    window_ = nullptr;
+    // Screen readers that still hold the window's object find nothing behind it.
+    if (accessible_) accessible_->detach();
     if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
-    runtime_.windowClosed(*this);
+    runtime_.windowClosed(window.isDialog());
 }
 
 char32_t WindowHost::characterOf(const MSG& message) {
@@ -315,12 +338,12 @@ char32_t WindowHost::characterOf(const MSG& message) {
 
 bool WindowHost::keyToWindow(char32_t key, bool shift) {
     bool done = true;
-    runtime_.dispatch([&] { done = window_.keyTyped(key, shift); });
-    return done || closed_;
+    runtime_.dispatch([&] { done = window_->keyTyped(key, shift); });
+    return done || closed();
 }
 
 bool WindowHost::routeKey(MSG& message) {
-    if (closed_ || !hwnd_) return false;
+    if (closed() || !hwnd_) return false;
     if (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd)) return false;
     if (message.message == WM_CHAR) {
         // A character that came without a key press of ours (an input method).
@@ -350,7 +373,7 @@ bool WindowHost::routeKey(MSG& message) {
 }
 
 void WindowHost::updateToolTip(Point at, WPARAM wParam, LPARAM lParam) {
-    const std::string tip = window_.toolTipAt(at);
+    const std::string tip = window_->toolTipAt(at);
     if (!toolTip_) {
         if (tip.empty()) return;
         // Never activated and not subclassing the window: the mouse moves
@@ -400,8 +423,8 @@ void WindowHost::paint() {
     if (rects.empty()) rects.push_back(ps.rcPaint);
     for (const RECT& r : rects) {
         const Rect area{r.left, r.top, r.right - r.left, r.bottom - r.top};
-        if (area.empty()) continue;
-        runtime_.dispatch([&] { window_.paint(buffer_, buffer_.scale().covering(area)); });
+        if (area.empty() || closed()) continue;
+        runtime_.dispatch([&] { window_->paint(buffer_, buffer_.scale().covering(area)); });
         buffer_.present(dc, area);
     }
     EndPaint(hwnd_, &ps);
@@ -418,20 +441,21 @@ void WindowHost::mouse(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_RBUTTONDBLCLK:
         case WM_MBUTTONDBLCLK:
             SetCapture(hwnd_);
-            runtime_.dispatch([&] { window_.mousePress(at, button); });
+            runtime_.dispatch([&] { window_->mousePress(at, button); });
             break;
         case WM_LBUTTONDBLCLK:
             SetCapture(hwnd_);
-            runtime_.dispatch([&] { window_.mouseDoubleClick(at, button); });
+            runtime_.dispatch([&] { window_->mouseDoubleClick(at, button); });
             break;
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
         case WM_MBUTTONUP:
-            runtime_.dispatch([&] { window_.mouseRelease(at, button); });
+            runtime_.dispatch([&] { window_->mouseRelease(at, button); });
             if (!(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) && GetCapture() == hwnd_) ReleaseCapture();
             break;
         case WM_MOUSEMOVE:
-            runtime_.dispatch([&] { window_.mouseMove(at); });
+            runtime_.dispatch([&] { window_->mouseMove(at); });
+            if (closed()) break;  // a handler unloaded the window
             if (GetCapture() == hwnd_) updateCursor();
             updateToolTip(at, wParam, lParam);
             break;
@@ -442,16 +466,16 @@ void WindowHost::mouse(UINT message, WPARAM wParam, LPARAM lParam) {
 void WindowHost::followPlatformState(WPARAM sizeKind) {
     // The user minimises and restores through the taskbar; restoring gives
     // back the state the window had before.
-    if (placing_ || runtime_.ended()) return;
-    WindowState state = window_.windowState();
+    if (placing_ || runtime_.ended() || closed()) return;
+    WindowState state = window_->windowState();
     if (sizeKind == SIZE_MINIMIZED) {
         state = WindowState::Minimized;
     } else if (state == WindowState::Minimized) {
         state = shownState_;
     }
-    if (state == window_.windowState()) return;
+    if (state == window_->windowState()) return;
     followingPlatform_ = true;
-    window_.setWindowState(state);
+    window_->setWindowState(state);
     followingPlatform_ = false;
 }
 
@@ -466,6 +490,9 @@ LRESULT CALLBACK WindowHost::procedure(HWND hwnd, UINT message, WPARAM wParam, L
 }
 
 LRESULT WindowHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    // A closed host's hidden window: it stays hidden, and is destroyed only
+    // with the host.
+    if (closed()) return message == WM_CLOSE ? 0 : DefWindowProcW(hwnd_, message, wParam, lParam);
     switch (message) {
         case WM_PAINT:
             paint();
@@ -499,6 +526,10 @@ LRESULT WindowHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (HIWORD(wParam) == EN_CHANGE) {
                 // The core fetches the text when it reads it; a key only marks it changed.
                 runtime_.dispatch([&] { element.fieldEdited(); });
+            } else if (HIWORD(wParam) == EN_SETFOCUS && window_->focus() != &element) {
+                // A click gave the field the focus: the window follows, so
+                // that its keys (a space, Return) are the field's.
+                runtime_.dispatch([&] { window_->setFocus(&element, FocusCause::Mouse); });
             } else if (HIWORD(wParam) == BN_CLICKED && element.events.click) {
                 runtime_.dispatch([&] { element.events.click(); });
             }
@@ -515,8 +546,23 @@ LRESULT WindowHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DPICHANGED:
             dpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
+        case WM_SETFOCUS:
+            // Becoming active, or back from a message box: the keyboard goes
+            // to the control the window says has the focus.
+            for (const Control& c : controls_) {
+                if (c.element == window_->focus() && IsWindowVisible(c.hwnd)) SetFocus(c.hwnd);
+            }
+            return 0;
+        case WM_GETOBJECT:
+            if (LRESULT answer = accessible_ ? accessible_->answer(wParam, lParam) : 0) return answer;
+            break;
+        case kPressMessage:
+            runtime_.dispatch([&] {
+                if (window_->loaded()) window_->press(reinterpret_cast<Element*>(lParam));
+            });
+            return 0;
         case WM_CLOSE:
-            runtime_.dispatch([&] { window_.requestClose(); });
+            runtime_.dispatch([&] { window_->requestClose(); });
             return 0;
         case WM_QUERYENDSESSION:
             // Another program may still cancel the end: the entry is stored

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/win32/accessible_window.h"
 #include "app/win32/back_buffer_painter.h"
 #include "app/win32/font_cache.h"
 #include "app/window/window.h"
@@ -16,6 +17,9 @@ class WinRuntime;
 // One core window on screen: the native window and its controls (an EDIT
 // for each text field, a BUTTON for each button), the back buffer it paints
 // through, and the translation of Windows messages into the window model.
+// Once its window unloads (or is destroyed) the host lets go of it: the
+// native window stays, hidden, until the runtime drops the host, and what
+// still comes to it is left to the system.
 class WindowHost final : public WindowView {
 public:
     // Creates the native window, hidden. `owner` is null for a top-level
@@ -25,11 +29,13 @@ public:
     WindowHost& operator=(const WindowHost&) = delete;
     ~WindowHost() override;
 
+    // Registers the window class, once COM runs on the calling thread.
     static void registerClass(HINSTANCE instance);
 
-    Window& window() const { return window_; }
+    // The core window shown here; null once it has unloaded.
+    Window* window() const { return window_; }
     HWND hwnd() const { return hwnd_; }
-    bool closed() const { return closed_; }
+    bool closed() const { return window_ == nullptr; }
 
     // Shows the window, and gives the focus to the control the window says.
     void show();
@@ -46,9 +52,8 @@ public:
     void controlChanged(Element& element) override;
     std::string fieldText(const Element& element) override;
     void pointerChanged() override;
-    void focusRequested(Element& element) override;
+    void focusRequested(Element& element, FocusCause cause) override;
     void unloaded() override;
-    void accessibleDescriptionChanged() override;
 
 private:
     struct Control {
@@ -82,7 +87,7 @@ private:
     void updateToolTip(Point at, WPARAM wParam, LPARAM lParam);
 
     WinRuntime& runtime_;
-    Window& window_;
+    Window* window_;
     FontCache fonts_;
     BackBufferPainter buffer_;
     HWND hwnd_ = nullptr;
@@ -92,7 +97,7 @@ private:
     HCURSOR cursor_ = nullptr;
     const Icon* cursorIcon_ = nullptr;
     HWND toolTip_ = nullptr;
-    bool closed_ = false;
+    AccessibleWindow* accessible_ = nullptr;  // shared with screen readers, which may hold it longer
     bool followingPlatform_ = false;  // a state change that came from the platform
     bool placing_ = false;            // sizes during place() are ours, not the user's
     WindowState shownState_ = WindowState::Normal;  // the last state other than minimised

@@ -99,6 +99,7 @@ void Element::setBounds(int left, int top, int width, int height) {
 void Element::setVisible(bool visible) {
     if (visible == visible_) return;
     changeLook([&] { visible_ = visible; });
+    if (!visible) window_.focusMayHaveLeftView();
 }
 
 void Element::setPicture(PictureHandle picture) {

@@ -35,7 +35,8 @@ struct ElementLook {
 enum class AccessibleRole { None, Button, Text, Label };
 struct Accessibility {
     AccessibleRole role = AccessibleRole::None;
-    std::string name;  // empty: the element's text names it
+    std::string name;         // empty: the element's text names it
+    std::string description;  // what it does, read after its name and role
 };
 
 // What an element does with the mouse. Empty handlers mean it ignores that
@@ -45,6 +46,10 @@ struct ElementEvents {
     std::function<void(MouseButton)> mouseUp;
     std::function<void()> mouseMove;
     std::function<void()> click;
+    // The keyboard's press while the element has the focus: Return, and
+    // Space too on an element the core paints (a text field types its
+    // spaces). Without a handler the key goes on as any other.
+    std::function<void()> keyPress;
 };
 
 // One element of a window: a picture element, label, text field, button or
@@ -57,6 +62,7 @@ public:
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
 
+    Window& window() const { return window_; }
     ElementKind kind() const { return kind_; }
     const std::string& name() const { return name_; }
     int index() const { return index_; }  // member index in a frame set, -1 otherwise
@@ -113,6 +119,11 @@ public:
 
     int tabIndex() const { return tabIndex_; }
     void setTabIndex(int tabIndex) { tabIndex_ = tabIndex; }
+    // Text fields and buttons take the keyboard focus; an element the core
+    // paints takes it only as a tab stop.
+    bool tabStop() const { return tabStop_; }
+    void setTabStop(bool tabStop) { tabStop_ = tabStop; }
+    bool takesFocus() const { return !paintedByCore() || tabStop_; }
 
     const Accessibility& accessibility() const { return accessibility_; }
     void setAccessibility(Accessibility accessibility) { accessibility_ = std::move(accessibility); }
@@ -151,6 +162,7 @@ private:
     IconHandle mouseIcon_;
     std::string toolTip_;
     int tabIndex_ = -1;
+    bool tabStop_ = false;
     Accessibility accessibility_;
 };
 

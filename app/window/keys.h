@@ -6,7 +6,10 @@ namespace vclock {
 // types none (an arrow, a function key). Tab, with or without Shift, moves
 // the focus; every other key that types a character, Enter, Escape and
 // Backspace included, is a character key and reaches the window's KeyPress.
+// Return and the keypad's Enter both type a carriage return.
 inline constexpr char32_t kTabKey = U'\t';
+inline constexpr char32_t kReturnKey = U'\r';
+inline constexpr char32_t kSpaceKey = U' ';
 
 constexpr bool isCharacterKey(char32_t key) { return key != 0 && key != kTabKey; }
 

@@ -26,10 +26,9 @@ void Window::setCaption(std::string_view caption) {
     if (view_) view_->captionChanged();
 }
 
-void Window::setAccessibleDescription(std::string_view description) {
-    if (description == accessibleDescription_) return;
-    accessibleDescription_.assign(description);
-    if (view_) view_->accessibleDescriptionChanged();
+WindowRole Window::accessibleRole() const {
+    if (accessibleRole_) return *accessibleRole_;
+    return isDialog() ? WindowRole::Dialog : WindowRole::Frame;
 }
 
 void Window::presentAccessibly(Element& element, Accessibility accessibility) {
@@ -118,7 +117,30 @@ void Window::paint(Painter& painter, const Rect& area) const {
         painter.setClip(clip);
         e.paint(painter);
     }
+    // The focus cue, over everything the core paints: a white ring round a
+    // black one just inside the focused element's box, which stands out
+    // from the light and the dark parts of the scene alike.
+    if (const Rect cue = focusCueArea(); !intersect(area, cue).empty()) {
+        painter.setClip(intersect(area, cue));
+        painter.drawFrameBorder(cue, Color::rgb(255, 255, 255));
+        painter.drawFrameBorder({cue.left + 1, cue.top + 1, cue.width - 2, cue.height - 2}, Color::rgb(0, 0, 0));
+    }
     painter.setClip(area);
+}
+
+Rect Window::focusCueArea() const {
+    if (!focusCueShown() || !focus_->paintedByCore()) return {};
+    return focus_->visibleRect();
+}
+
+template <class Change>
+void Window::changeFocus(Change&& change) {
+    const Rect before = focusCueArea();
+    change();
+    const Rect after = focusCueArea();
+    if (before == after) return;
+    invalidate(before);
+    invalidate(after);
 }
 
 Element* Window::hitTest(Point pixel) const {
@@ -142,7 +164,9 @@ void Window::mousePress(Point pixel, MouseButton button) {
         pressed_ = true;
         captured_ = target;
     }
-    if (target && target->kind() == ElementKind::TextField) setFocus(target);
+    // The mouse hides the focus cue, wherever it is pressed.
+    changeFocus([&] { focusCue_ = false; });
+    if (target && target->kind() == ElementKind::TextField) setFocus(target, FocusCause::Mouse);
     if (target && target->events.mouseDown) target->events.mouseDown(button);
 }
 
@@ -198,16 +222,24 @@ std::string Window::toolTipAt(Point pixel) const {
     return target ? target->toolTip() : std::string();
 }
 
-void Window::setFocus(Element* element) {
-    focus_ = element;
-    if (view_ && element) view_->focusRequested(*element);
+void Window::setFocus(Element* element, FocusCause cause) {
+    changeFocus([&] {
+        focus_ = element;
+        if (cause != FocusCause::Program) focusCue_ = cause == FocusCause::Keyboard;
+    });
+    if (view_ && element) view_->focusRequested(*element, cause);
+}
+
+void Window::focusMayHaveLeftView() {
+    if (!focus_ || focus_->shown()) return;
+    const std::vector<Element*> order = tabOrder();
+    setFocus(order.empty() ? nullptr : order.front());
 }
 
 std::vector<Element*> Window::tabOrder() const {
     std::vector<Element*> order;
     for (const auto& e : elements_) {
-        const bool focusable = e->kind() == ElementKind::TextField || e->kind() == ElementKind::Button;
-        if (focusable && e->shown()) order.push_back(e.get());
+        if (e->takesFocus() && e->shown()) order.push_back(e.get());
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const Element* a, const Element* b) { return a->tabIndex() < b->tabIndex(); });
@@ -223,13 +255,20 @@ bool Window::keyTyped(char32_t key, bool shift) {
         const auto n = static_cast<std::ptrdiff_t>(order.size());
         std::ptrdiff_t next = shift ? n - 1 : 0;
         if (at != order.end()) next = ((at - order.begin()) + (shift ? n - 1 : 1)) % n;
-        setFocus(order[static_cast<std::size_t>(next)]);
+        setFocus(order[static_cast<std::size_t>(next)], FocusCause::Keyboard);
         return true;
     }
-    if (!isCharacterKey(key) || !events.keyPress) return false;
-    if (!keyPreview_ && focus_) return false;
-    events.keyPress(key);
-    return !loaded_;
+    if (!isCharacterKey(key)) return false;
+    if (events.keyPress && (keyPreview_ || !focus_)) {
+        events.keyPress(key);
+        if (!loaded_) return true;
+    }
+    const bool press = key == kReturnKey || (key == kSpaceKey && focus_ && focus_->paintedByCore());
+    if (!press || !focus_ || !focus_->takesFocus() || !focus_->shown() || !focus_->events.keyPress) return false;
+    // A press by the keyboard shows where the focus is, wherever it goes next.
+    changeFocus([&] { focusCue_ = true; });
+    focus_->events.keyPress();
+    return true;
 }
 
 void Window::load() {

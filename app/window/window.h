@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,13 @@ enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 // None: no frame and no title bar. FixedDialog: a dialog frame the user
 // cannot resize; with an empty caption it shows no title bar either.
 enum class BorderStyle { None, FixedDialog };
+// How a window presents itself to assistive technology: as a window, a
+// dialog, or an alert, which a screen reader reads out whole as it opens.
+enum class WindowRole { Frame, Dialog, Alert };
+// How the focus came to an element. Only the keyboard shows where it is
+// (the focus cue) and selects a text field's text; the mouse hides the cue
+// again, and the program's own moves leave it as it was.
+enum class FocusCause { Program, Mouse, Keyboard };
 
 // What a backend is told about a window it hosts. All pixel rectangles are
 // in the client area's pixels.
@@ -34,10 +42,11 @@ public:
     virtual std::string fieldText(const Element&) { return {}; }
     // An element's pointer style or mouse icon changed.
     virtual void pointerChanged() {}
-    virtual void focusRequested(Element&) {}
+    // The element takes the keyboard focus; a text field given it by the
+    // keyboard has its whole text selected.
+    virtual void focusRequested(Element&, FocusCause) {}
     // The window was unloaded, or destroyed while its view lives on.
     virtual void unloaded() {}
-    virtual void accessibleDescriptionChanged() {}
 };
 
 struct WindowEvents {
@@ -94,13 +103,16 @@ public:
     bool showInTaskbar() const { return showInTaskbar_; }
     void setShowInTaskbar(bool show) { showInTaskbar_ = show; }
 
-    // What assistive technology says of the window: its name, and what it
-    // shows now. A new description reaches the backend only when its text
-    // changes.
+    // What assistive technology says of the window: its name, its role,
+    // and its description, which is worked out when a screen reader asks
+    // for it. Nothing announces that the description changed: the clock's
+    // is the time, and a reader told of every second would say nothing else.
     const std::string& accessibleName() const { return accessibleName_; }
     void setAccessibleName(std::string name) { accessibleName_ = std::move(name); }
-    const std::string& accessibleDescription() const { return accessibleDescription_; }
-    void setAccessibleDescription(std::string_view description);
+    WindowRole accessibleRole() const;
+    void setAccessibleRole(WindowRole role) { accessibleRole_ = role; }
+    std::string accessibleDescription() const { return describe_ ? describe_() : std::string(); }
+    void setAccessibleDescription(std::function<std::string()> describe) { describe_ = std::move(describe); }
     // The elements presented to assistive technology, in the order it reads them.
     const std::vector<Element*>& accessibleElements() const { return accessibleElements_; }
     void presentAccessibly(Element& element, Accessibility accessibility);
@@ -152,16 +164,24 @@ public:
     std::string toolTipAt(Point pixel) const;
 
     Element* focus() const { return focus_; }
-    void setFocus(Element* element);
-    // The elements that take the focus now (shown text fields and buttons),
-    // by tab index; equal indices keep the stacking order.
+    void setFocus(Element* element, FocusCause cause = FocusCause::Program);
+    // The focused element shows the focus cue: the keyboard brought the
+    // focus, and the mouse has not been pressed since.
+    bool focusCueShown() const { return focusCue_ && focus_ && focus_->shown(); }
+    // The elements that take the focus now (shown text fields, buttons and
+    // tab stops), by tab index; equal indices keep the stacking order.
     std::vector<Element*> tabOrder() const;
+    // A focused element has left view: the focus goes to the first element
+    // in tab order, or nowhere.
+    void focusMayHaveLeftView();
     // A key typed while the window is active (0: a key that types no
     // character). Tab moves the focus to the next element in tab order,
     // Shift+Tab to the one before, round the end. A character key goes to
-    // KeyPress when the window has key preview or no control has the focus.
-    // True when the focused control must not get the key too: Tab, and any
-    // key after which the window has been unloaded.
+    // KeyPress when the window has key preview or no control has the focus;
+    // then Return, or Space on a tab stop, is the focused element's
+    // keyPress. True when the focused control must not get the key too:
+    // Tab, a key the focused element took, and any key after which the
+    // window has been unloaded.
     bool keyTyped(char32_t key, bool shift = false);
 
     // Load (its handler runs, then the focus goes to the first element in
@@ -174,6 +194,12 @@ public:
     void endingSoon();
 
 private:
+    // Where the focus cue shows now: a core-painted element's box.
+    Rect focusCueArea() const;
+    // Runs a change of the focus or of its cue and repaints the cue's places.
+    template <class Change>
+    void changeFocus(Change&& change);
+
     Runtime& runtime_;
     std::string name_;
     int clientWidth_;
@@ -187,11 +213,13 @@ private:
     bool showInTaskbar_ = true;
     bool keyPreview_ = false;
     std::string accessibleName_;
-    std::string accessibleDescription_;
+    std::optional<WindowRole> accessibleRole_;
+    std::function<std::string()> describe_;
     std::vector<Element*> accessibleElements_;
     std::vector<std::unique_ptr<Element>> elements_;
     WindowView* view_ = nullptr;
     Element* focus_ = nullptr;
+    bool focusCue_ = false;
     bool loaded_ = false;
     bool pressed_ = false;  // a press is under way
     Element* captured_ = nullptr;  // where it began (null: the window)

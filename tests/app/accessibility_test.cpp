@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,53 +24,43 @@ protected:
     }
 };
 
-class DescriptionView final : public WindowView {
-public:
-    explicit DescriptionView(const Window& window) : window_(window) {}
-    void invalidate(const Rect&) override {}
-    void accessibleDescriptionChanged() override { seen.push_back(window_.accessibleDescription()); }
-    std::vector<std::string> seen;
-
-private:
-    const Window& window_;
-};
-
 TEST_F(AccessibilityTest, NamesTheWindowAndThePartsAUserActsOn) {
     EXPECT_EQ(form.window().accessibleName(), "Vordane Clock");
+    EXPECT_EQ(form.window().accessibleRole(), WindowRole::Frame);
     const struct {
         const char* element;
         AccessibleRole role;
         const char* name;
+        const char* description;
+        bool takesFocus;
     } expected[] = {
-        {"imgalarmdisplay", AccessibleRole::Button, "Alarm door"},
-        {"txtalarm", AccessibleRole::Text, "Alarm time"},
-        {"imgexit0", AccessibleRole::Button, "Exit"},
-        {"imghourdisplay", AccessibleRole::None, ""},  // control: the face's pictures are not parts to act on
+        {"imgalarmdisplay", AccessibleRole::Button, "Alarm door", "Opens the alarm time", true},
+        {"txtalarm", AccessibleRole::Text, "Alarm time", "", true},
+        {"imgexit0", AccessibleRole::Button, "Exit", "", false},  // the mouse's alone
+        {"imghourdisplay", AccessibleRole::None, "", "", false},  // control: the face's pictures are not parts to act on
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.element);
         EXPECT_EQ(element(e.element).accessibility().role, e.role);
         EXPECT_EQ(element(e.element).accessibleName(), e.name);
+        EXPECT_EQ(element(e.element).accessibility().description, e.description);
+        EXPECT_EQ(element(e.element).takesFocus(), e.takesFocus);
     }
     EXPECT_EQ(form.window().accessibleElements(),
               (std::vector<Element*>{&element("imgalarmdisplay"), &element("txtalarm"), &element("imgexit0")}));
 }
 
-TEST_F(AccessibilityTest, TheDescriptionIsTheTimeAndChangesOncePerSecond) {
-    DescriptionView view(form.window());
-    form.window().setView(&view);
-    runTicks(20);  // 3 s of ticks, from 10:15:20
-    form.window().setView(nullptr);
-    EXPECT_EQ(form.window().accessibleDescription(), "10:15:23 AM");
-    EXPECT_EQ(view.seen, (std::vector<std::string>{"10:15:20 AM", "10:15:21 AM", "10:15:22 AM", "10:15:23 AM"}))
-        << "one change for each second, none for the ticks between";
+TEST_F(AccessibilityTest, TheDescriptionIsTheTimeWhenAScreenReaderAsks) {
+    EXPECT_EQ(form.window().accessibleDescription(), "10:15:20 AM");
+    sim.setTimeOfDay(10, 15, 42);  // no tick has run since
+    EXPECT_EQ(form.window().accessibleDescription(), "10:15:42 AM") << "worked out when asked, not kept by the tick";
 }
 
 TEST_F(AccessibilityTest, PressesAloneSetTheAlarm) {
     press(&element("imgalarmdisplay"));
     sim.advance(300);
     ASSERT_TRUE(form.door().isOpen()) << "the door's press opens it as a click does";
-    EXPECT_EQ(form.window().focus(), nullptr) << "the door takes no focus";
+    EXPECT_EQ(form.window().focus(), &element("imgalarmdisplay")) << "as a click, it leaves the focus where it was";
     element("txtalarm").setText("6:45 AM");  // as a screen reader edits the field
     press(nullptr);
     EXPECT_EQ(storedAlarm(), "6:45:00 AM") << "the window's press commits, as a click on the picture does";
@@ -93,18 +84,30 @@ TEST_F(AccessibilityTest, APressWaitsWhileTheMouseButtonIsDown) {
     sim.release(form.window(), {400, 50});
 }
 
-TEST(NoticeAccessibilityTest, PresentsTheAlarmLineThenTheTitleByTheirText) {
+TEST(NoticeAccessibilityTest, IsAnAlertDescribedByTheAlarmLineThatPresentsEveryTextItShows) {
     SimRuntime sim;
     sim.setClock(2026, 12, 10, 7, 30, 0);
     NoticeForm notice(sim, embeddedArtwork());
     notice.window().load();
     EXPECT_EQ(notice.window().accessibleName(), "Vordane Clock");
+    EXPECT_EQ(notice.window().accessibleRole(), WindowRole::Alert);
+    EXPECT_EQ(notice.window().accessibleDescription(), "ALARM AT: 7:30:00 AM");
     std::vector<std::string> read;
     for (const Element* label : notice.window().accessibleElements()) {
         EXPECT_EQ(label->accessibility().role, AccessibleRole::Label) << label->name();
         read.push_back(label->accessibleName());
     }
-    EXPECT_EQ(read, (std::vector<std::string>{"ALARM AT: 7:30:00 AM", "Vordane Clock"}));
+    std::vector<std::string> shown;
+    for (const auto& e : notice.window().elements()) {
+        if (e->kind() == ElementKind::Label && e->shown()) shown.push_back(e->text());
+    }
+    ASSERT_EQ(read.size(), shown.size()) << "every label the notice shows is presented";
+    EXPECT_EQ(std::vector<std::string>(read.begin(), read.begin() + 3),
+              (std::vector<std::string>{"ALARM AT: 7:30:00 AM", "Vordane Clock", "Version 1.0.29"}))
+        << "why it shows first, then what shows it";
+    std::sort(read.begin(), read.end());
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(read, shown);
 }
 
 }  // namespace

@@ -15,15 +15,13 @@ TEST_F(RepaintTest, TicksReportOnlyThePixelsThatChangeAndDrawEachAboutOnce) {
     constexpr long long kMostPixelsPerTick = 6'000;  // the leaf strip alone is 17,688; a full redraw 480,000
 
     form.start();
-    RecordingView view;
-    form.window().setView(&view);
+    RecordingView view(form.window());
     RecordingPainter painter;
     for (int tick = 0; tick < kTicks; ++tick) {
         const std::size_t before = view.invalidated.size();
         runTicks(1);
         for (std::size_t i = before; i < view.invalidated.size(); ++i) form.window().paint(painter, view.invalidated[i]);
     }
-    form.window().setView(nullptr);
 
     long long drawn = 0;
     for (const RecordingPainter::Call& call : painter.calls) drawn += call.area.area();
@@ -43,8 +41,7 @@ TEST_F(RepaintTest, RepaintingWhatChangedGivesTheSameScreenAsAFullRepaint) {
     constexpr int kHeight = 600;
     sim.setClock(2026, 12, 10, 10, 59, 20);
     form.start();
-    RecordingView view;
-    form.window().setView(&view);
+    RecordingView view(form.window());
     PixelPainter screen(kWidth, kHeight);
     form.window().paint(screen, {0, 0, kWidth, kHeight});
 
@@ -62,7 +59,6 @@ TEST_F(RepaintTest, RepaintingWhatChangedGivesTheSameScreenAsAFullRepaint) {
     }
     EXPECT_EQ(form.window().element("imghourdisplay").picture(), embeddedArtwork().hour[22])
         << "the run reached the new hour's picture";
-    form.window().setView(nullptr);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/sim/sim_runtime.h"
 #include "app/window/keys.h"
 #include "app/window/system_colors.h"
 #include "app/window/window.h"
+#include "tests/support/clock_fixture.h"
 
 namespace vclock::testing {
 namespace {
@@ -84,6 +87,129 @@ TEST_F(WindowKeysTest, AKeyThatUnloadsTheWindowGoesNoFurther) {
     EXPECT_TRUE(window.keyTyped(U'x'));
     EXPECT_FALSE(window.loaded());
     EXPECT_TRUE(window.keyTyped(kTabKey)) << "an unloaded window takes no key";
+}
+
+// A window the mouse drives, with one painted tab stop above a field that
+// shows only now and then, and a painted element that is no tab stop.
+class TabStopTest : public ::testing::Test {
+protected:
+    // A view that notes each focus it is asked to give, and why.
+    class FocusView final : public WindowView {
+    public:
+        void invalidate(const Rect& area) override { invalidated.push_back(area); }
+        void focusRequested(Element& element, FocusCause cause) override { given.push_back({&element, cause}); }
+        std::vector<Rect> invalidated;
+        std::vector<std::pair<Element*, FocusCause>> given;
+    };
+
+    TabStopTest() {
+        field.setBounds(150, 150, 300, 150);
+        field.setVisible(false);
+        door.setBounds(0, 0, 1500, 1500);
+        door.setTabStop(true);
+        door.setTabIndex(0);
+        field.setTabIndex(1);
+        other.setBounds(1500, 0, 300, 300);
+        door.events.keyPress = [this] { ++doorPresses; };
+        field.events.keyPress = [this] { ++fieldPresses; };
+        other.events.keyPress = [this] { ++otherPresses; };
+        window.setView(&view);
+        window.load();
+    }
+    ~TabStopTest() override { window.setView(nullptr); }
+
+    // How many frame borders a paint of the whole window draws.
+    int cueFrames() {
+        RecordingPainter painter;
+        window.paint(painter, {0, 0, 200, 200});
+        return static_cast<int>(std::count_if(painter.calls.begin(), painter.calls.end(),
+                                              [](const RecordingPainter::Call& c) { return c.what == "frame"; }));
+    }
+
+    SimRuntime sim;
+    Window window{sim, "frmdoor", 3000, 3000};
+    Element& field = window.add(ElementKind::TextField, "field");
+    Element& door = window.add(ElementKind::Picture, "door");
+    Element& other = window.add(ElementKind::Picture, "other");
+    FocusView view;
+    int doorPresses = 0;
+    int fieldPresses = 0;
+    int otherPresses = 0;
+};
+
+TEST_F(TabStopTest, ATabStopHasTheFocusFromTheStartWithoutACueAndTabShowsIt) {
+    EXPECT_EQ(window.tabOrder(), std::vector<Element*>{&door}) << "the hidden field and the plain picture take none";
+    EXPECT_EQ(window.focus(), &door);
+    EXPECT_FALSE(window.focusCueShown());
+    EXPECT_EQ(cueFrames(), 0) << "nothing shows the focus until the keyboard is used";
+
+    view.invalidated.clear();
+    sim.keyPress(window, kTabKey);
+    EXPECT_EQ(window.focus(), &door) << "round the end of a tab order of one";
+    EXPECT_TRUE(window.focusCueShown());
+    EXPECT_EQ(cueFrames(), 2);
+    EXPECT_EQ(view.invalidated, std::vector<Rect>{door.visibleRect()}) << "the cue's place is repainted";
+
+    view.invalidated.clear();
+    sim.press(window, {150, 150});  // on the plain picture
+    sim.release(window, {150, 150});
+    EXPECT_FALSE(window.focusCueShown()) << "the mouse hides the cue wherever it is pressed";
+    EXPECT_EQ(window.focus(), &door);
+    EXPECT_EQ(cueFrames(), 0);
+    EXPECT_EQ(view.invalidated, std::vector<Rect>{door.visibleRect()});
+}
+
+TEST_F(TabStopTest, ReturnAndSpacePressTheFocusedTabStopAndReturnAloneTheField) {
+    const struct {
+        char32_t key;
+        bool onDoor;   // taken by the door
+        bool onField;  // taken by the field
+    } keys[] = {
+        {kReturnKey, true, true},
+        {kSpaceKey, true, false},  // a field types its spaces
+        {U'7', false, false},
+        {U'\x1b', false, false},  // Escape
+        {0, false, false},        // an arrow
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(static_cast<int>(k.key));
+        window.setFocus(&door);
+        const int doorBefore = doorPresses;
+        EXPECT_EQ(window.keyTyped(k.key), k.onDoor) << "a key the door takes goes no further";
+        EXPECT_EQ(doorPresses - doorBefore, k.onDoor ? 1 : 0);
+
+        field.setVisible(true);
+        window.setFocus(&field);
+        const int fieldBefore = fieldPresses;
+        EXPECT_EQ(window.keyTyped(k.key), k.onField);
+        EXPECT_EQ(fieldPresses - fieldBefore, k.onField ? 1 : 0);
+        field.setVisible(false);
+    }
+    window.setFocus(&other);
+    EXPECT_FALSE(window.keyTyped(kReturnKey)) << "only a shown tab stop or control is pressed by a key";
+    EXPECT_EQ(otherPresses, 0);
+    EXPECT_TRUE(window.focusCueShown()) << "a press by the keyboard shows where the focus is";
+}
+
+TEST_F(TabStopTest, TheKeyboardSelectsTheFieldItFocusesAndAHiddenFocusGoesBackToTheTabStop) {
+    field.setVisible(true);
+    view.given.clear();
+    sim.keyPress(window, kTabKey);
+    ASSERT_EQ(window.focus(), &field);
+    sim.keyPress(window, kTabKey, true);
+    EXPECT_EQ(window.focus(), &door);
+    window.setFocus(&field, FocusCause::Mouse);
+    EXPECT_FALSE(window.focusCueShown());
+    const std::vector<std::pair<Element*, FocusCause>> given{
+        {&field, FocusCause::Keyboard}, {&door, FocusCause::Keyboard}, {&field, FocusCause::Mouse}};
+    EXPECT_EQ(view.given, given) << "the view selects the text of a field the keyboard focuses";
+
+    field.setVisible(false);
+    EXPECT_EQ(window.focus(), &door) << "the focus does not stay on a hidden field, where keys would type unseen";
+    EXPECT_EQ(view.given.back(), std::make_pair(&door, FocusCause::Program));
+    EXPECT_FALSE(window.focusCueShown()) << "the program's own move leaves the cue as the mouse left it";
+    door.setVisible(false);
+    EXPECT_EQ(window.focus(), nullptr) << "nothing left to take it";
 }
 
 TEST(WindowFrameTest, OnlyADialogWithACaptionHasATitleBar) {

@@ -1,9 +1,11 @@
 #!/bin/sh
 # A screen reader's way through the clock, by AT-SPI alone: the window is
-# named "Vordane Clock" and described by the time; pressing "Alarm door",
-# filling "Alarm time" and pressing the window sets and stores the alarm;
-# the notice reads out its alarm line and title and closes on "Close";
-# pressing "Exit" ends the program.
+# named "Vordane Clock" and described by the time; "Alarm door" says what it
+# does and takes the focus; pressing it, filling "Alarm time" and pressing
+# the window sets and stores the alarm; the notice announces itself as a
+# modal alert described by its alarm line, presents every text it shows,
+# has the focus on "Close" and closes on it; pressing "Exit" ends the
+# program.
 . "$(dirname "$0")/lib.sh"
 linux_only "AT-SPI is the Linux desktop's accessibility bus; the Windows program speaks to Windows screen readers"
 
@@ -33,14 +35,33 @@ case $described in
     *) fail "the window reads '$described', not its name and the time" ;;
 esac
 
+# The time is there when asked; the clock sends nothing while it ticks.
+heard=$(driver quiet 2.5) || fail "the clock's events cannot be heard"
+[ "$heard" = 0 ] || fail "a ticking clock sent a screen reader events: $heard"
+
+door=$(driver door) || fail "the door cannot be read"
+[ "$door" = "Alarm door|Opens the alarm time|focusable" ] || fail "the door reads '$door'"
+
 driver set-alarm "7:30:00 AM" || fail "the alarm could not be set through its controls"
 wait_setting Alarm currentime "7:30:00 AM"
 
-# Armed, so it rings once the clock reaches 7:30:00.
+# Armed, so it rings once the clock reaches 7:30:00; the screen reader
+# listens from before.
+driver notice >"$work/notice" &
+listener=$!
+poll 20 grep -q ready "$work/notice" || fail "the screen reader could not listen"
 set_clock "2026-12-10 07:29:57"
-read_out=$(driver notice) || fail "the notice could not be read and closed"
-[ "$read_out" = "Vordane Clock|ALARM AT: 7:30:00 AM|Vordane Clock" ] ||
-    fail "the notice reads '$read_out', not its title and alarm line"
+wait "$listener" || fail "the notice could not be read and closed: $(cat "$work/notice")"
+read_out=$(sed 1d "$work/notice")
+expected="object:state-changed:showing=ALARM AT: 7:30:00 AM window:activate=ALARM AT: 7:30:00 AM
+Vordane Clock|ALARM AT: 7:30:00 AM|modal
+ALARM AT: 7:30:00 AM|Vordane Clock|Version 1.0.29|by A. Vordane|Copyright (c) 2026 Vordane Works|\
+Vordane Works, Freeware|Warning: this program is protected by copyright law. Copying or passing on this program or \
+any part of it without the author's permission is not allowed and may be prosecuted. Its pictures are the author's own work."
+[ "$read_out" = "$expected" ] || fail "the notice announced and read
+$read_out
+and not
+$expected"
 poll 5 notice_gone || fail "\"Close\" did not close the notice"
 
 driver exit || fail "\"Exit\" could not be pressed"

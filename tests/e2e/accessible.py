@@ -3,9 +3,16 @@
 
 Usage: accessible.py COMMAND [ARGUMENT]
   describe        prints the clock window's name and description
+  quiet SECONDS   prints how many events the clock sends a screen reader
+                  in that time
+  door            prints the door's name, description and whether it takes
+                  the focus
   set-alarm TEXT  presses "Alarm door", puts TEXT in "Alarm time" and
                   presses the window, as a click on the picture commits
-  notice          prints the notice's labels, then presses its "Close"
+  notice          listens from before the notice opens: prints "ready", then,
+                  once it has opened, the events that announced it, its name,
+                  description and modal state, and its labels; checks that
+                  "Close" has the focus and presses it
   exit            presses "Exit"
 Every wait is bounded; a failure ends with status 1 and a message.
 """
@@ -14,6 +21,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 APP_NAME = "Vordane Clock"
 LIMIT_S = 20
@@ -71,6 +79,38 @@ def clock():
     return wait_for("clock window", lambda: window(pyatspi.ROLE_FRAME))
 
 
+def listen_for_notice():
+    """The events a screen reader gets as the notice opens, each as the
+    event's type and what the notice then says of itself."""
+    heard = []
+
+    def on_event(event):
+        try:
+            if event.source.getRole() == pyatspi.ROLE_ALERT:
+                heard.append(f"{event.type}={event.source.description}")
+        except Exception:  # the source went away meanwhile
+            pass
+
+    # A screen reader learns of a new window from these; Orca announces an
+    # alert as it shows or becomes active.
+    kinds = ("object:state-changed:showing", "window:activate")
+
+    def opened():
+        if {h.split("=")[0] for h in heard} == set(kinds):
+            pyatspi.Registry.stop()
+            return False
+        return True
+
+    pyatspi.Registry.registerEventListener(on_event, *kinds)
+    print("ready", flush=True)
+    GLib.timeout_add(200, opened)
+    GLib.timeout_add(LIMIT_S * 1000, pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+    if not heard:
+        fail(f"no notice announced itself within {LIMIT_S} s")
+    return heard
+
+
 def main(argv):
     command = argv[1] if len(argv) > 1 else ""
     if command == "describe":
@@ -84,11 +124,35 @@ def main(argv):
         wait_for("shown field", lambda: True if field.getState().contains(pyatspi.STATE_SHOWING) else None)
         field.queryEditableText().setTextContents(argv[2])
         press(frame, "the clock window")
+    elif command == "quiet" and len(argv) == 3:
+        clock()
+        heard = []
+
+        def on_event(event):
+            try:
+                if event.host_application.name == APP_NAME:
+                    heard.append(event.type)
+            except Exception:
+                pass
+
+        pyatspi.Registry.registerEventListener(on_event, "object", "window", "focus")
+        GLib.timeout_add(int(float(argv[2]) * 1000), pyatspi.Registry.stop)
+        pyatspi.Registry.start()
+        print(len(heard), *sorted(set(heard)))
+    elif command == "door":
+        door = wait_for('"Alarm door"', lambda: descendant(clock(), pyatspi.ROLE_PUSH_BUTTON, "Alarm door"))
+        focusable = "focusable" if door.getState().contains(pyatspi.STATE_FOCUSABLE) else "not focusable"
+        print(f"{door.name}|{door.description}|{focusable}")
     elif command == "notice":
-        dialog = wait_for("notice", lambda: window(pyatspi.ROLE_DIALOG))
-        labels = [a.name for a in pyatspi.findAllDescendants(dialog, lambda a: a.getRole() == pyatspi.ROLE_LABEL)]
-        print(f"{dialog.name}|" + "|".join(labels))
-        close = wait_for('"Close"', lambda: descendant(dialog, pyatspi.ROLE_PUSH_BUTTON, "Close"))
+        heard = listen_for_notice()
+        alert = window(pyatspi.ROLE_ALERT)
+        modal = "modal" if alert.getState().contains(pyatspi.STATE_MODAL) else "not modal"
+        labels = [a.name for a in pyatspi.findAllDescendants(alert, lambda a: a.getRole() == pyatspi.ROLE_LABEL)]
+        print(" ".join(sorted(set(heard))))
+        print(f"{alert.name}|{alert.description}|{modal}")
+        print("|".join(labels))
+        close = wait_for('"Close"', lambda: descendant(alert, pyatspi.ROLE_PUSH_BUTTON, "Close"))
+        wait_for('focus on "Close"', lambda: True if close.getState().contains(pyatspi.STATE_FOCUSED) else None)
         press(close, '"Close"')
     elif command == "exit":
         frame = clock()

@@ -93,6 +93,7 @@ app_tz=
 app_lang=en_US.UTF-8
 faketime_env=
 start_app() {
+    prepare_program
     # shellcheck disable=SC2086  # the settings are separate words
     env LANG="$app_lang" LC_ALL="$app_lang" $faketime_env ${app_tz:+TZ=$app_tz} $launcher "${1:-$program}" >"$work/app.out" 2>"$work/app.err" &
     app_pid=$!

@@ -12,13 +12,16 @@ format_error() { window_named "Time Format Error!!"; }
 format_error_shown() { [ -n "$(format_error)" ]; }
 format_error_gone() { [ -z "$(format_error)" ]; }
 
+# The message is answered with Escape, which closes it as OK does: a key
+# sent again after it has gone reaches the field, where Return would commit.
+
 # bad_commit TEXT: TEXT typed and committed is refused with the message.
 bad_commit() {
     open_door
     type_alarm "$1"
     commit
     poll 5 format_error_shown || fail "no time-format message for '$1'"
-    answer "$(format_error)" Return
+    answer "$(format_error)" Escape
     poll 5 format_error_gone || fail "the time-format message stayed"
     expect_setting Alarm currentime "7:30:00 AM"
     app_alive || fail "the program ended after '$1'"
@@ -31,7 +34,7 @@ any_commit() {
     type_alarm "$1"
     commit
     if poll 2 format_error_shown; then
-        answer "$(format_error)" Return
+        answer "$(format_error)" Escape
         poll 5 format_error_gone || fail "the time-format message stayed"
     fi
     app_alive || fail "the program ended after '$1'"
@@ -49,17 +52,18 @@ any_commit "Uhr ñ 七時半 сем ٧:٣٠ 🕖 ∞ Ωμέγα 日本語 עבר
 any_commit "7:30 Uhr ñ 七時半"
 expect_setting Alarm currentime "7:30:00 AM"
 
-# Control keys in the field: return, escape, undo, deletions.
+# Control keys in the field: escape, undo, deletions; then Return, which
+# commits as a click on the picture does.
 open_door
 xdotool windowfocus --sync "$main" 2>/dev/null || true
 click_at "$field_x" "$field_y"
 xdotool key --clearmodifiers ctrl+a BackSpace
 xdotool type --delay 5 "9:1"
-xdotool key --clearmodifiers Home Delete End BackSpace ctrl+z ctrl+y Return Escape
+xdotool key --clearmodifiers Home Delete End BackSpace ctrl+z ctrl+y Escape
 xdotool type --delay 5 "x"
-commit
+xdotool key --clearmodifiers Return
 if poll 2 format_error_shown; then
-    answer "$(format_error)" Return
+    answer "$(format_error)" Escape
     poll 5 format_error_gone || fail "the time-format message stayed"
 fi
 app_alive || fail "the program ended after control keys"

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -179,8 +182,11 @@ TEST_F(QtWindowTest, AScreenReaderReadsTheClockAndSetsTheAlarm) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), "Vordane Clock");
-    EXPECT_EQ(window->text(QAccessible::Description).toStdString(), form.window().accessibleDescription());
-    EXPECT_FALSE(form.window().accessibleDescription().empty());
+    // The time, worked out when asked; a second may change between two askings.
+    const std::string before = form.window().accessibleDescription();
+    const std::string described = window->text(QAccessible::Description).toStdString();
+    EXPECT_TRUE(described == before || described == form.window().accessibleDescription()) << described;
+    EXPECT_FALSE(before.empty());
     for (int i = 0; i < window->childCount(); ++i) EXPECT_EQ(window->indexOfChild(window->child(i)), i);
 
     QAccessibleInterface* door = childNamed(window, "Alarm door");
@@ -203,6 +209,47 @@ TEST_F(QtWindowTest, AScreenReaderReadsTheClockAndSetsTheAlarm) {
     EXPECT_EQ(form.window().element("txtalarm").text(), "6:45 AM") << "a screen reader's text reaches the core";
     window->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(runEventsUntil([&] { return runtime.settings().read("Vordane Clock", "Alarm", "currentime") == "6:45:00 AM"; }));
+}
+
+// The keyboard's way to the alarm, with keys delivered as the window
+// system delivers them: to the widget that has the focus.
+TEST_F(QtWindowTest, TheKeyboardOpensTheDoorAndReturnOrEnterCommitsTheField) {
+    host->activateWindow();
+    ASSERT_TRUE(runEventsUntil([&] { return host->isActiveWindow(); }));
+    const auto key = [](int k, const QString& text, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QKeyEvent press(QEvent::KeyPress, k, modifiers, text);
+        QCoreApplication::sendEvent(focused, &press);
+    };
+    QAccessibleInterface* door = childNamed(QAccessible::queryAccessibleInterface(host), "Alarm door");
+    ASSERT_NE(door, nullptr);
+    EXPECT_TRUE(door->state().focusable);
+    EXPECT_TRUE(door->state().focused) << "the door has the focus from the start";
+    key(Qt::Key_Tab, "\t");
+    EXPECT_TRUE(form.window().focusCueShown());
+
+    auto* edit = host->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    for (const auto& [name, commitKey, modifiers] :
+         {std::tuple{"Return", Qt::Key_Return, Qt::KeyboardModifiers{}},
+          std::tuple{"the keypad's Enter", Qt::Key_Enter, Qt::KeyboardModifiers{Qt::KeypadModifier}}}) {
+        SCOPED_TRACE(name);
+        key(Qt::Key_Return, "\r");
+        ASSERT_TRUE(runEventsUntil([&] { return QApplication::focusWidget() == edit; }));
+        EXPECT_TRUE(form.door().isOpen());
+        EXPECT_EQ(edit->selectedText(), edit->text()) << "the whole text is selected, so typing replaces it";
+        for (const QChar c : QString("6:45")) key(c.unicode(), QString(c));
+        key(Qt::Key_Escape, "\x1b");
+        EXPECT_TRUE(form.door().isOpen()) << "Escape commits nothing";
+        key(commitKey, "\r", modifiers);
+        EXPECT_EQ(runtime.settings().read("Vordane Clock", "Alarm", "currentime"), "6:45:00 AM");
+        // The closing has hidden the field and run its sixth step.
+        ASSERT_TRUE(runEventsUntil([&] { return !edit->isVisible() && form.door().closestep() == 0; }));
+        EXPECT_EQ(QApplication::focusWidget(), host) << "the door has the focus again";
+        EXPECT_TRUE(door->state().focused);
+        runtime.settings().write("Vordane Clock", "Alarm", "currentime", "12:00:00 PM");
+    }
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ start_x() {
     fail "no X server answered: $(cat "$work/xvfb.log")"
 }
 
+# prepare_program: nothing to ready before a start.
+prepare_program() { :; }
+
 x_settled() { x_answers || ! kill -0 "$xvfb_pid" 2>/dev/null; }
 x_answers() { kill -0 "$xvfb_pid" 2>/dev/null && xdpyinfo >/dev/null 2>&1; }
 
