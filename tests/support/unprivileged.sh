@@ -3,7 +3,9 @@
 # as they stop a user: unchanged when the run is not root's, and as nobody
 # when it is (root passes every permission check, and CI runs as root).
 # The user gets a scratch home of its own, which also holds the test's
-# configuration folder when the test names one (XDG_CONFIG_HOME).
+# configuration folder when the test names one (XDG_CONFIG_HOME), and no
+# group but its own, or also the groups VCLOCK_UNPRIVILEGED_GROUPS names
+# (comma-separated: "users" for a file shared with a group).
 # Usage: unprivileged.sh COMMAND [ARGUMENT...]
 set -eu
 [ "$(id -u)" = 0 ] || exec "$@"
@@ -22,5 +24,7 @@ chmod 700 "$scratch"
 export HOME="$scratch" XDG_RUNTIME_DIR="$scratch" TMPDIR="$scratch"
 [ -z "${XDG_CONFIG_HOME:-}" ] || export XDG_CONFIG_HOME="$scratch/config"
 status=0
-setpriv --reuid=nobody --regid=nogroup --clear-groups "$@" || status=$?
+groups=--clear-groups
+[ -z "${VCLOCK_UNPRIVILEGED_GROUPS:-}" ] || groups=--groups=$VCLOCK_UNPRIVILEGED_GROUPS
+setpriv --reuid=nobody --regid=nogroup "$groups" "$@" || status=$?
 exit "$status"
