@@ -21,7 +21,7 @@ void AlarmEntry::readalarm() {
         alarmtime_ = *time;
         return;
     }
-    runtime_.messageBox(kFormatMessage, MessageIcon::Critical, MessageButtons::Ok, kFormatTitle);
+    runtime_.messageBox(txtalarm_.window(), kFormatMessage, MessageIcon::Critical, MessageButtons::Ok, kFormatTitle);
 }
 
 void AlarmEntry::savealarm() {

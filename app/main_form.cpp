@@ -36,8 +36,8 @@ MainForm::MainForm(Runtime& runtime, const Artwork& artwork)
       tick_(runtime, Tick::Parts{window_, window_.element("imgsmokedisplay"), window_.frameSet("imgsmoke"), minutes_,
                                  seconds_, hours_}),
       alarmEntry_(runtime, window_.element("txtalarm")),
-      freeInfo_(runtime),
-      exit_(window_, window_.element("imgexit0"), window_.element("imgexit1")),
+      firstRunMessage_(runtime, window_),
+      exit_(runtime, window_, window_.element("imgexit0"), window_.element("imgexit1")),
       dateTooltip_(runtime, window_.element("imgalarmdisplay")),
       trigger_(runtime, window_, artwork, alarmEntry_.alarmtime()),
       butterfly_(runtime, window_.element("imgexit0")) {
@@ -47,7 +47,7 @@ MainForm::MainForm(Runtime& runtime, const Artwork& artwork)
     window_.events.dblClick = [this] { Form_DblClick(); };
     window_.events.unload = [this] { Form_Unload(); };
     // A close by the platform (the close key, logging off) leaves the way the exit control does.
-    window_.events.closeRequest = [this] { unloadAndEnd(window_); };
+    window_.events.closeRequest = [this] { unloadAndEnd(window_, runtime_); };
     // Before an ending that may not wait for a close, the entry is stored as the unload would store it.
     window_.events.endingSoon = [this] { Form_Unload(); };
     window_.events.secondStart = [this] { Form_SecondStart(); };
@@ -99,7 +99,7 @@ void MainForm::Form_Activate() {
     alarmEntry_.loadalarm();
     hours_.sethouram();
     hours_.sethourpm();
-    freeInfo_.showfreeinfo();
+    firstRunMessage_.showfreeinfo();
     Element& exit = window_.element("imgexit0");
     exit.setHeight(layout::kExitActiveHeight);
     exit.setWidth(layout::kExitActiveWidth);

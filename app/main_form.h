@@ -57,7 +57,7 @@ private:
     SecondsIndicator seconds_;
     Tick tick_;
     AlarmEntry alarmEntry_;
-    FirstRunMessage freeInfo_;
+    FirstRunMessage firstRunMessage_;
     ExitControl exit_;
     DateTooltip dateTooltip_;
     AlarmTrigger trigger_;

@@ -77,7 +77,7 @@ void OutsideEndings::signalled() {
 }
 
 void OutsideEndings::closeMainWindow() {
-    runtime_.dispatch([this] { closeAndEnd(mainWindow_); });
+    runtime_.dispatch([this] { closeAndEnd(mainWindow_, runtime_); });
 }
 
 void OutsideEndings::storeBeforeEnd() {

@@ -5,13 +5,13 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/runtime.h"
+#include "app/window/desktop.h"
 #include "app/window/keys.h"
 
 namespace vclock {
 
-Window::Window(Runtime& runtime, std::string name, int clientWidthTwips, int clientHeightTwips)
-    : runtime_(runtime), name_(std::move(name)), clientWidth_(clientWidthTwips), clientHeight_(clientHeightTwips) {}
+Window::Window(Desktop& desktop, std::string name, int clientWidthTwips, int clientHeightTwips)
+    : desktop_(desktop), name_(std::move(name)), clientWidth_(clientWidthTwips), clientHeight_(clientHeightTwips) {}
 
 Window::~Window() {
     // A host that outlives its window (one the runtime owns) stops showing it.
@@ -318,7 +318,7 @@ void Window::secondStart() {
 
 void showModal(Window& dialog, Window& owner) {
     dialog.load();
-    owner.runtime().showModal(dialog, owner);
+    owner.desktop().showModal(dialog, owner);
     if (owner.loaded() && owner.events.activate) owner.events.activate();
 }
 

@@ -13,7 +13,7 @@
 
 namespace vclock {
 
-class Runtime;
+class Desktop;
 class Window;
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
@@ -73,16 +73,18 @@ struct WindowEvents {
 
 // A window as data: its attributes, its elements in one stacking order,
 // painting into a Painter, hit testing and the mouse rules. It knows
-// nothing of the platform; a backend hosts it through a WindowView.
+// nothing of the platform; a backend hosts it through a WindowView. Of the
+// runtime it uses the desktop alone: to measure its labels' texts and to
+// show a dialog over itself.
 class Window {
 public:
-    Window(Runtime& runtime, std::string name, int clientWidthTwips, int clientHeightTwips);
+    Window(Desktop& desktop, std::string name, int clientWidthTwips, int clientHeightTwips);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
 
     const std::string& name() const { return name_; }
-    Runtime& runtime() const { return runtime_; }
+    Desktop& desktop() const { return desktop_; }
     int clientWidth() const { return clientWidth_; }    // twips
     int clientHeight() const { return clientHeight_; }  // twips
 
@@ -236,7 +238,7 @@ private:
     template <class Change>
     void changeFocus(Change&& change);
 
-    Runtime& runtime_;
+    Desktop& desktop_;
     std::string name_;
     int clientWidth_;
     int clientHeight_;
