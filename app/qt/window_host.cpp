@@ -476,9 +476,8 @@ QCursor WindowHost::cursorFor(const Icon* icon) {
     if (cursorIcon_ != icon->images.front().picture || cursorScale_ != scale) {
         const PictureHandle picture = pointerImage(*icon, scale);
         if (!picture) return QCursor(Qt::ArrowCursor);
-        // Icons carry no hot spot; their centre points.
-        const QPixmap pixmap = QPixmap::fromImage(imageOf(*picture));
-        cursor_ = QCursor(pixmap, pixmap.width() / 2, pixmap.height() / 2);
+        const Point hotSpot = pointerHotSpot(*picture);
+        cursor_ = QCursor(QPixmap::fromImage(imageOf(*picture)), hotSpot.x, hotSpot.y);
         cursorIcon_ = icon->images.front().picture;
         cursorScale_ = scale;
     }
