@@ -27,9 +27,9 @@ skip() {
 need_tool() {
     reason=$1
     shift
-    "$@" >/dev/null 2>&1 && return 0
-    [ -z "${CI:-}" ] || fail "$reason"
-    skip "$reason"
+    said=$("$@" 2>&1 >/dev/null) && return 0
+    [ -z "${CI:-}" ] || fail "$reason: $said"
+    skip "$reason: $said"
 }
 
 # within SECONDS COMMAND...: runs COMMAND every half second until it holds;
