@@ -37,10 +37,6 @@ DWORD extendedStyleOf(const Window& window) {
     return (window.showInTaskbar() ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW) | (window.isDialog() ? WS_EX_DLGMODALFRAME : 0);
 }
 
-// Pixels between a field's border and its text: the layout's field is only
-// just wide enough for its default text in its bold font.
-constexpr int kFieldMargin = 1;
-
 MouseButton buttonOf(UINT message) {
     switch (message) {
         case WM_RBUTTONDOWN:
@@ -215,9 +211,9 @@ void WindowHost::forwardRequested() {
 }
 
 void WindowHost::place(WindowState state) {
-    // Maximised is placed by hand, as a window that covers its monitor: a
-    // frameless window shows the same either way, and the platform's own
-    // maximise is left undone by Wine where no window manager runs.
+    // Maximised is placed by hand (maximisedPlace): a frameless window shows
+    // the same either way, and the platform's own maximise is left undone by
+    // Wine where no window manager runs.
     shownState_ = state;
     placing_ = true;
     struct Done {
@@ -227,16 +223,10 @@ void WindowHost::place(WindowState state) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     if (!GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &monitor)) return;
-    RECT r = window_->borderStyle() == BorderStyle::None ? monitor.rcMonitor : monitor.rcWork;
-    if (state == WindowState::Normal) {
-        const int width = normalSize_.cx;
-        const int height = normalSize_.cy;
-        r.left += std::max(0L, (r.right - r.left - width) / 2);
-        r.top += std::max(0L, (r.bottom - r.top - height) / 2);
-        r.right = r.left + width;
-        r.bottom = r.top + height;
-    }
-    SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    const auto rect = [](const RECT& r) { return Rect{r.left, r.top, r.right - r.left, r.bottom - r.top}; };
+    const Monitor on{rect(monitor.rcMonitor), rect(monitor.rcWork)};
+    const Rect r = state == WindowState::Normal ? normalPlace(normalSize_.cx, normalSize_.cy, on) : maximisedPlace(on);
+    SetWindowPos(hwnd_, nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void WindowHost::applyDpi(int dpi) {
@@ -312,7 +302,7 @@ void WindowHost::createControls() {
             // No length limit of its own (an EDIT's default is 32767).
             SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
             SendMessageW(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-                         MAKELPARAM(kFieldMargin, kFieldMargin));
+                         MAKELPARAM(kFieldTextMargin, kFieldTextMargin));
         }
         controls_.push_back({e.get(), control, CreateSolidBrush(toColorRef(e->look().backColor))});
         controlChanged(*e);
@@ -352,7 +342,11 @@ void WindowHost::focusRequested(Element& element, FocusCause cause) {
     for (const Control& c : controls_) {
         if (c.element == &element) target = c.hwnd;
     }
-    if (!hwnd_ || (target == hwnd_ && GetActiveWindow() != hwnd_)) return;
+    if (!hwnd_) return;
+    // Native buttons draw their focus rectangle where the window shows the
+    // focus cue, and only there (the window's keyboard cues state).
+    SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(window_->focusCueShown() ? UIS_CLEAR : UIS_SET, UISF_HIDEFOCUS), 0);
+    if (target == hwnd_ && GetActiveWindow() != hwnd_) return;
     SetFocus(target);
     if (target == hwnd_ && accessible_) accessible_->announceFocus(element);
     if (target != hwnd_ && element.kind() == ElementKind::TextField && cause == FocusCause::Keyboard)

@@ -287,8 +287,12 @@ void Window::load() {
     loaded_ = true;
     if (events.load) events.load();
     // As a window opens, the focus goes to the first element that takes it.
+    // A dialog shows where the focus is from the start: it is there to be
+    // answered, from the keyboard as readily as with the mouse. The main
+    // window's face stays as it is drawn until a key is used.
     if (loaded_) {
         const std::vector<Element*> order = tabOrder();
+        changeFocus([&] { focusCue_ = isDialog(); });
         if (!order.empty()) setFocus(order.front());
     }
 }

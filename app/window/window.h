@@ -192,7 +192,9 @@ public:
     Element* focus() const { return focus_; }
     void setFocus(Element* element, FocusCause cause = FocusCause::Program);
     // The focused element shows the focus cue: the keyboard brought the
-    // focus, and the mouse has not been pressed since.
+    // focus, or the window is a dialog that has opened with it, and the
+    // mouse has not been pressed since. A host shows it on its native
+    // controls too.
     bool focusCueShown() const { return focusCue_ && focus_ && focus_->shown(); }
     // The elements that take the focus now (shown text fields, buttons and
     // tab stops), by tab index; equal indices keep the stacking order.

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTimer>
 
 #include "alarm/notice_form.h"
@@ -74,6 +75,11 @@ TEST_F(QtNoticeWindowTest, ButtonsSitWhereTheLayoutPutsThemAndCloseHasTheFocus) 
             EXPECT_EQ(button->geometry(), QRect(r.left + 3, r.top + 3, r.width, r.height)) << name;
         }
         EXPECT_EQ(host.focusWidget(), buttonNamed(host, "Close"));
+        // The style draws the focus frame on Close from the start, as the
+        // window says a dialog does, before any key.
+        QStyleOption option;
+        option.initFrom(buttonNamed(host, "Close"));
+        EXPECT_TRUE(option.state & QStyle::State_KeyboardFocusChange);
         notice.window().unload();
     });
     EXPECT_FALSE(notice.window().loaded());
