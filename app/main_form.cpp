@@ -7,11 +7,9 @@
 #include "assets/main_window_layout.h"
 
 namespace vclock {
-namespace {
-
 namespace layout = main_layout;
 
-void buildWindow(Window& window, const Artwork& artwork) {
+MainForm::Layout::Layout(Window& window, const Artwork& artwork) {
     window.setCaption(layout::kDesignCaption);
     window.setBackColor(layout::kBackColor);
     window.setPicture(artwork.scene);
@@ -24,12 +22,10 @@ void buildWindow(Window& window, const Artwork& artwork) {
     exit.setMouseIcon(artwork.butterfly);
 }
 
-}  // namespace
-
 MainForm::MainForm(Runtime& runtime, const Artwork& artwork)
     : runtime_(runtime),
       window_(runtime, layout::kWindowName, layout::kClientWidth, layout::kClientHeight),
-      built_((buildWindow(window_, artwork), true)),
+      layout_(window_, artwork),
       hours_(runtime, window_.element("imghourdisplay"), window_.frameSet("imghour")),
       minutes_(runtime, window_.element("imgsmokedisplay")),
       seconds_(window_.element("imgseconddisplay"), window_.element("lblseconds"), window_.frameSet("imgsecond")),

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 
 #include "alarm/alarm_door.h"
@@ -50,7 +49,11 @@ public:
 private:
     Runtime& runtime_;
     Window window_;
-    bool built_;  // the layout is in the window before the parts below look up their elements
+    // Made right after the window, it lays the window out, so that the parts
+    // below find their elements when they are made.
+    struct Layout {
+        Layout(Window& window, const Artwork& artwork);
+    } layout_;
     std::vector<std::unique_ptr<Timer>> timers_;
     HourIndicator hours_;
     MinuteIndicator minutes_;
