@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -144,6 +146,24 @@ TEST_F(QtNoticeWindowTest, InputTooSoonOrFromAHeldKeyReachesNeitherTheNoticeNorI
             notice.window().unload();
         });
     });
+}
+
+// A message box belongs to the window it is asked for, not to the one shown
+// last, so that it stays in front of that window.
+TEST_F(QtNoticeWindowTest, AMessageBoxBelongsToTheWindowItIsAskedFor) {
+    Window later{runtime, "later", 3000, 3000};
+    later.load();
+    runtime.showWindow(later);
+    QWidget* parent = nullptr;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        parent = box->parentWidget();
+        box->reject();
+    });
+    EXPECT_EQ(runtime.messageBox(owner, "A question.", MessageIcon::Information, MessageButtons::OkCancel, "Title"),
+              MessageAnswer::Cancel);
+    EXPECT_EQ(parent, runtime.hostOf(owner));
 }
 
 }  // namespace
