@@ -19,6 +19,9 @@ struct ProgramEnded {};
 class TimerHandle {
 public:
     virtual ~TimerHandle() = default;
+    // Aims the next tick `delayMs` from now (0: as soon as the event loop
+    // is free); the ticks after it come at the interval again.
+    virtual void restart(int delayMs) = 0;
 };
 
 // Timers, yields, modal windows and the program's end.

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/lifecycle/program_exit.h"
 #include "app/win32/win_text.h"
@@ -53,6 +54,7 @@ class WinRuntime::Ticker final : public TimerHandle {
 public:
     Ticker(WinRuntime& runtime, UINT_PTR id) : runtime_(runtime), id_(id) {}
     ~Ticker() override { runtime_.stopTimer(id_); }
+    void restart(int delayMs) override { runtime_.restartTimer(id_, delayMs); }
 
 private:
     WinRuntime& runtime_;
@@ -132,9 +134,21 @@ TextExtent WinRuntime::measureText(const Font& font, const std::string& text) {
 
 std::unique_ptr<TimerHandle> WinRuntime::startTimer(int intervalMs, std::function<void()> onDue) {
     const UINT_PTR id = nextTimerId_++;
-    if (!SetTimer(timerWindow_, id, static_cast<UINT>(std::max(intervalMs, 1)), nullptr)) return nullptr;
-    timers_[id] = std::make_shared<std::function<void()>>(std::move(onDue));
+    const auto interval = static_cast<UINT>(std::max(intervalMs, 1));
+    if (!SetTimer(timerWindow_, id, interval, nullptr)) return nullptr;
+    timers_[id] = std::make_shared<TimerEntry>(TimerEntry{std::move(onDue), interval});
     return std::make_unique<Ticker>(*this, id);
+}
+
+void WinRuntime::restartTimer(UINT_PTR id, int delayMs) {
+    const auto it = timers_.find(id);
+    if (it == timers_.end()) return;
+    // Setting a timer again replaces it: its count starts afresh.
+    it->second->restarted = SetTimer(timerWindow_, id, static_cast<UINT>(std::max(delayMs, 0)), nullptr) != 0;
+}
+
+void WinRuntime::clockChanged() {
+    if (clockChanged_) dispatch(clockChanged_);
 }
 
 void WinRuntime::stopTimer(UINT_PTR id) {
@@ -155,8 +169,9 @@ void WinRuntime::timerDue(UINT_PTR id) {
     const auto it = timers_.find(id);
     if (it == timers_.end()) return;
     // The handler may stop its own timer; it keeps its function alive meanwhile.
-    const std::shared_ptr<std::function<void()>> onDue = it->second;
-    dispatch([&] { (*onDue)(); });
+    const std::shared_ptr<TimerEntry> entry = it->second;
+    if (std::exchange(entry->restarted, false)) SetTimer(timerWindow_, id, entry->intervalMs, nullptr);
+    dispatch([&] { entry->onDue(); });
 }
 
 WindowHost* WinRuntime::openHost(const Window& window) const {

@@ -41,6 +41,18 @@ void Window::setWindowState(WindowState state) {
     if (view_) view_->windowStateChanged();
 }
 
+void Window::setOnScreen(bool onScreen) {
+    if (onScreen == onScreen_) return;
+    onScreen_ = onScreen;
+    if (onScreen_ && std::exchange(missedPaint_, false)) {
+        // Whatever the host kept from before may be stale anywhere.
+        const int width = std::max(twipsToPixels(clientWidth_), picture_ ? picture_->width : 0);
+        const int height = std::max(twipsToPixels(clientHeight_), picture_ ? picture_->height : 0);
+        invalidate({0, 0, width, height});
+    }
+    if (events.onScreenChanged) events.onScreenChanged();
+}
+
 Element& Window::add(ElementKind kind, std::string name, int index, Element* container) {
     elements_.push_back(std::make_unique<Element>(*this, kind, std::move(name), index, container));
     return *elements_.back();
@@ -76,6 +88,10 @@ void Window::setView(WindowView* view) {
 
 void Window::invalidate(const Rect& area) {
     if (area.empty() || !view_) return;
+    if (!onScreen_) {
+        missedPaint_ = true;
+        return;
+    }
     view_->invalidate(area);
 }
 
@@ -158,12 +174,21 @@ Element* Window::hitTest(Point pixel) const {
     return frame;
 }
 
+void Window::pointTo(const Point* pixel) {
+    Element* now = pressed_ ? captured_ : pixel ? hitTest(*pixel) : nullptr;
+    Element* before = std::exchange(pointed_, now);
+    if (now == before) return;
+    if (before && before->events.mouseLeave) before->events.mouseLeave();
+    if (now && now->events.mouseEnter) now->events.mouseEnter();
+}
+
 void Window::mousePress(Point pixel, MouseButton button) {
     Element* target = hitTest(pixel);
     if (!pressed_) {
         pressed_ = true;
         captured_ = target;
     }
+    pointTo(&pixel);
     // The mouse hides the focus cue, wherever it is pressed.
     changeFocus([&] { focusCue_ = false; });
     if (target && target->kind() == ElementKind::TextField) setFocus(target, FocusCause::Mouse);
@@ -176,6 +201,7 @@ void Window::mouseRelease(Point pixel, MouseButton button) {
     Element* began = std::exchange(captured_, nullptr);
     const bool secondOfDouble = std::exchange(doubleClickPress_, false);
     if (began && began->events.mouseUp) began->events.mouseUp(button);
+    pointTo(&pixel);
     if (secondOfDouble || hitTest(pixel) != began) return;
     if (began) {
         if (began->events.click) began->events.click();
@@ -192,8 +218,13 @@ void Window::mouseDoubleClick(Point pixel, MouseButton button) {
 }
 
 void Window::mouseMove(Point pixel) {
+    pointTo(&pixel);
     Element* target = pressed_ ? captured_ : hitTest(pixel);
     if (target && target->events.mouseMove) target->events.mouseMove();
+}
+
+void Window::mouseLeft() {
+    if (!pressed_) pointTo(nullptr);
 }
 
 void Window::press(Element* target) {

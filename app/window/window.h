@@ -63,6 +63,8 @@ struct WindowEvents {
     // logging off, which can still be cancelled, or the display gone.
     // Stores now what unloading would store; nothing closes.
     std::function<void()> endingSoon;
+    // The window went out of sight or came back (Window::onScreen).
+    std::function<void()> onScreenChanged;
 };
 
 // A window as data: its attributes, its elements in one stacking order,
@@ -84,6 +86,14 @@ public:
     void setCaption(std::string_view caption);
     WindowState windowState() const { return state_; }
     void setWindowState(WindowState state);
+
+    // Whether any of the window can be seen, as its host reports: not while
+    // it is minimised, hidden, or where the platform says so, wholly
+    // covered. Out of sight, changes are not passed to the host to paint;
+    // back in sight, the whole window is repainted if anything changed.
+    // Only the platform knows: a minimise it refuses leaves the window seen.
+    bool onScreen() const { return onScreen_; }
+    void setOnScreen(bool onScreen);
 
     Color backColor() const { return backColor_; }
     void setBackColor(Color color) { backColor_ = color; }
@@ -154,6 +164,12 @@ public:
     void mouseRelease(Point pixel, MouseButton button);
     void mouseDoubleClick(Point pixel, MouseButton button);
     void mouseMove(Point pixel);
+    // The pointer left the window's client area (the host saw it go).
+    void mouseLeft();
+    // The element the pointer rules apply to now: the one under the pointer,
+    // or where a press began while it lasts. It gets mouseEnter and
+    // mouseLeave as this changes.
+    Element* pointed() const { return pointed_; }
     // A press and release of the left button on `target` (null: the bare
     // window), as assistive technology asks for one: the events a click
     // there gives, whatever lies over the element and wherever the pointer
@@ -199,6 +215,8 @@ private:
     // Runs a change of the focus or of its cue and repaints the cue's places.
     template <class Change>
     void changeFocus(Change&& change);
+    // The pointer is at a client pixel, or gone (null).
+    void pointTo(const Point* pixel);
 
     Runtime& runtime_;
     std::string name_;
@@ -206,6 +224,8 @@ private:
     int clientHeight_;
     std::string caption_;
     WindowState state_ = WindowState::Normal;
+    bool onScreen_ = true;
+    bool missedPaint_ = false;  // changes came while out of sight
     Color backColor_ = Color::buttonFace();
     PictureHandle picture_;
     IconHandle icon_;
@@ -223,6 +243,7 @@ private:
     bool loaded_ = false;
     bool pressed_ = false;  // a press is under way
     Element* captured_ = nullptr;  // where it began (null: the window)
+    Element* pointed_ = nullptr;
     bool doubleClickPress_ = false;
 };
 
