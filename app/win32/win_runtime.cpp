@@ -55,6 +55,7 @@ public:
     Ticker(WinRuntime& runtime, UINT_PTR id) : runtime_(runtime), id_(id) {}
     ~Ticker() override { runtime_.stopTimer(id_); }
     void restart(int delayMs) override { runtime_.restartTimer(id_, delayMs); }
+    void allowLate(int slackMs) override { runtime_.allowTimerLate(id_, slackMs); }
 
 private:
     WinRuntime& runtime_;
@@ -140,11 +141,34 @@ std::unique_ptr<TimerHandle> WinRuntime::startTimer(int intervalMs, std::functio
     return std::make_unique<Ticker>(*this, id);
 }
 
+bool WinRuntime::setTimer(UINT_PTR id, UINT elapseMs, const TimerEntry& entry) {
+    // Windows 8 and later may let a tick come a little late to share a
+    // wake-up with other programs' timers; Windows 7 has plain timers only.
+    using SetCoalescableTimerFunction = UINT_PTR(WINAPI*)(HWND, UINT_PTR, UINT, TIMERPROC, ULONG);
+    static const auto setCoalescableTimer = [] {
+        HMODULE user32 = GetModuleHandleW(L"user32.dll");
+        return user32 ? reinterpret_cast<SetCoalescableTimerFunction>(
+                            reinterpret_cast<void*>(GetProcAddress(user32, "SetCoalescableTimer")))
+                      : nullptr;
+    }();
+    if (setCoalescableTimer && entry.toleranceMs > 0) {
+        return setCoalescableTimer(timerWindow_, id, elapseMs, nullptr, entry.toleranceMs) != 0;
+    }
+    return SetTimer(timerWindow_, id, elapseMs, nullptr) != 0;
+}
+
 void WinRuntime::restartTimer(UINT_PTR id, int delayMs) {
     const auto it = timers_.find(id);
     if (it == timers_.end()) return;
     // Setting a timer again replaces it: its count starts afresh.
-    it->second->restarted = SetTimer(timerWindow_, id, static_cast<UINT>(std::max(delayMs, 0)), nullptr) != 0;
+    it->second->restarted = setTimer(id, static_cast<UINT>(std::max(delayMs, 0)), *it->second);
+}
+
+void WinRuntime::allowTimerLate(UINT_PTR id, int slackMs) {
+    const auto it = timers_.find(id);
+    if (it == timers_.end() || slackMs <= 0) return;
+    it->second->toleranceMs = static_cast<ULONG>(slackMs);
+    setTimer(id, it->second->intervalMs, *it->second);
 }
 
 void WinRuntime::clockChanged() {
@@ -170,7 +194,7 @@ void WinRuntime::timerDue(UINT_PTR id) {
     if (it == timers_.end()) return;
     // The handler may stop its own timer; it keeps its function alive meanwhile.
     const std::shared_ptr<TimerEntry> entry = it->second;
-    if (std::exchange(entry->restarted, false)) SetTimer(timerWindow_, id, entry->intervalMs, nullptr);
+    if (std::exchange(entry->restarted, false)) setTimer(id, entry->intervalMs, *entry);
     dispatch([&] { entry->onDue(); });
 }
 

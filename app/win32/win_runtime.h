@@ -70,6 +70,7 @@ private:
     struct TimerEntry {
         std::function<void()> onDue;
         UINT intervalMs;
+        ULONG toleranceMs = 0;   // how late the system may let a tick come
         bool restarted = false;  // the next tick has its own delay; the interval holds after it
     };
     std::optional<std::vector<std::uint8_t>> readFileBesideProgram(const std::string& bareName,
@@ -77,6 +78,9 @@ private:
     static LRESULT CALLBACK timerProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void timerDue(UINT_PTR id);
     void restartTimer(UINT_PTR id, int delayMs);
+    void allowTimerLate(UINT_PTR id, int slackMs);
+    // (Re)sets a timer with its entry's tolerance.
+    bool setTimer(UINT_PTR id, UINT elapseMs, const TimerEntry& entry);
     void stopTimer(UINT_PTR id);
     WindowHost* openHost(const Window& window) const;
     // The window a message box belongs to: the top-most one that takes input.

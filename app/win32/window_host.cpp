@@ -449,6 +449,12 @@ void WindowHost::mouse(UINT message, WPARAM wParam, LPARAM lParam) {
             if (!(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) && GetCapture() == hwnd_) ReleaseCapture();
             break;
         case WM_MOUSEMOVE:
+            if (!trackingLeave_) {
+                // Told when the pointer leaves, so that the window knows
+                // nothing of it lies under the pointer any more.
+                TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd_, 0};
+                trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+            }
             runtime_.dispatch([&] { window_.mouseMove(at); });
             if (GetCapture() == hwnd_) updateCursor();
             updateToolTip(at, wParam, lParam);
@@ -493,8 +499,20 @@ LRESULT WindowHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SIZE:
             buffer_.resize(LOWORD(lParam), HIWORD(lParam));
             followPlatformState(wParam);
+            // Minimised, nobody sees the face: the window paints nothing.
+            runtime_.dispatch([&] { window_.setOnScreen(wParam != SIZE_MINIMIZED); });
             InvalidateRect(hwnd_, nullptr, FALSE);
             return 0;
+        case WM_MOUSELEAVE:
+            trackingLeave_ = false;
+            runtime_.dispatch([&] { window_.mouseLeft(); });
+            return 0;
+        case WM_TIMECHANGE:
+            runtime_.clockChanged();
+            return 0;
+        case WM_POWERBROADCAST:
+            if (wParam == PBT_APMRESUMEAUTOMATIC || wParam == PBT_APMRESUMESUSPEND) runtime_.clockChanged();
+            return TRUE;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:

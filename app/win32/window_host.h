@@ -97,6 +97,7 @@ private:
     bool closed_ = false;
     bool followingPlatform_ = false;  // a state change that came from the platform
     bool placing_ = false;            // sizes during place() are ours, not the user's
+    bool trackingLeave_ = false;      // WM_MOUSELEAVE is asked for
     WindowState shownState_ = WindowState::Normal;  // the last state other than minimised
     SIZE normalSize_{};
     wchar_t highSurrogate_ = 0;

@@ -7,6 +7,9 @@ namespace vclock {
 namespace {
 
 constexpr int kSecondMs = 1000;
+// How late a beat may come: the alarm's notice opens well within 50 ms of
+// its second all the same.
+constexpr int kSlackMs = 10;
 
 }  // namespace
 
@@ -18,6 +21,7 @@ void SecondBeat::join(Timer& timer) {
     timer.setDormant(true);
     if (!handle_) {
         handle_ = runtime_.startTimer(kSecondMs, [this] { beat(); });
+        if (handle_) handle_->allowLate(kSlackMs);
         aim();
     }
 }

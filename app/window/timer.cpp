@@ -32,7 +32,10 @@ void Timer::schedule(int firstDelayMs) {
     handle_.reset();
     if (!enabled_ || dormant_) return;
     handle_ = loop_.startTimer(intervalMs_, [this] { fire(); });
-    if (handle_ && firstDelayMs != intervalMs_) handle_->restart(firstDelayMs);
+    if (!handle_) return;
+    // A tenth of a step of an animation later, nobody sees the difference.
+    handle_->allowLate(intervalMs_ / 10);
+    if (firstDelayMs != intervalMs_) handle_->restart(firstDelayMs);
 }
 
 void Timer::fire() {
