@@ -13,7 +13,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QToolTip>
+#include <QWindow>
 #include <qdrawutil.h>
 
 #if __has_include(<xcb/xcb.h>)
@@ -188,7 +190,11 @@ void WindowHost::controlChanged(Element& element) {
     if (auto it = controls_.find(&element); it != controls_.end()) syncControl(element, *it->second);
 }
 
-void WindowHost::pointerChanged() { updatePointer(mapFromGlobal(QCursor::pos())); }
+void WindowHost::pointerChanged() {
+    // Where the pointer was last seen: asking the display where it is now
+    // would wait for an answer each time the butterfly flaps.
+    if (pointer_) updatePointer(*pointer_);
+}
 
 void WindowHost::focusRequested(Element& element, FocusCause cause) {
     const bool byKeyboard = cause == FocusCause::Keyboard;
@@ -235,11 +241,13 @@ void WindowHost::paintEvent(QPaintEvent* event) {
 }
 
 void WindowHost::mousePressEvent(QMouseEvent* event) {
+    pointer_ = event->position().toPoint();
     toWindow([&](Window& w) { w.mousePress(clientPoint(event->position()), coreButton(event->button())); });
     updatePointer(event->position().toPoint());
 }
 
 void WindowHost::mouseReleaseEvent(QMouseEvent* event) {
+    pointer_ = event->position().toPoint();
     toWindow([&](Window& w) { w.mouseRelease(clientPoint(event->position()), coreButton(event->button())); });
     updatePointer(event->position().toPoint());
 }
@@ -249,6 +257,7 @@ void WindowHost::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void WindowHost::mouseMoveEvent(QMouseEvent* event) {
+    pointer_ = event->position().toPoint();
     toWindow([&](Window& w) { w.mouseMove(clientPoint(event->position())); });
     updatePointer(event->position().toPoint());
 }
@@ -266,7 +275,25 @@ bool WindowHost::keyToWindow(QKeyEvent* event) {
     return done || window_ == nullptr;
 }
 
+void WindowHost::showEvent(QShowEvent* event) {
+    // Whether the window can be seen is the platform window's exposure:
+    // minimised, or on another desktop, it is not exposed. A minimise the
+    // platform refuses leaves it exposed, and the face keeps painting.
+    if (!watchingExposure_ && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        watchingExposure_ = true;
+    }
+    QWidget::showEvent(event);
+}
+
 bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
+    // Before Qt paints for the exposure, so that a face that changed out of
+    // sight is painted whole with it.
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        const bool exposed = windowHandle()->isExposed();
+        toWindow([&](Window& w) { w.setOnScreen(exposed); });
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress && keyToWindow(static_cast<QKeyEvent*>(event))) return true;
     if (event->type() == QEvent::FocusIn && window_) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -296,6 +323,10 @@ bool WindowHost::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (characterOf(*key) == kTabKey && keyToWindow(key)) return true;
+    }
+    if (event->type() == QEvent::Leave) {
+        pointer_.reset();
+        toWindow([](Window& w) { w.mouseLeft(); });
     }
     if (event->type() == QEvent::ToolTip && window_) {
         auto* help = static_cast<QHelpEvent*>(event);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include <QCursor>
 #include <QWidget>
@@ -58,6 +59,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +86,9 @@ private:
     Scale cursorScale_;         // the density cursor_ was made for
     QCursor cursor_;
     long long paintedPixels_ = 0;
+    // Where the pointer was last seen over the widget; none once it left.
+    std::optional<QPoint> pointer_;
+    bool watchingExposure_ = false;
     bool closing_ = false;
     // Width of the dialog frame drawn around the client area: a dialog
     // without title bar gets no frame from the window manager, and none
