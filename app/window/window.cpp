@@ -10,8 +10,16 @@
 
 namespace vclock {
 
+namespace {
+// Changes a batch holds before it merges them: more than a run of the tick
+// makes, so that holding them allocates nothing.
+constexpr std::size_t kHeldChanges = 32;
+}  // namespace
+
 Window::Window(Runtime& runtime, std::string name, int clientWidthTwips, int clientHeightTwips)
-    : runtime_(runtime), name_(std::move(name)), clientWidth_(clientWidthTwips), clientHeight_(clientHeightTwips) {}
+    : runtime_(runtime), name_(std::move(name)), clientWidth_(clientWidthTwips), clientHeight_(clientHeightTwips) {
+    held_.reserve(kHeldChanges);
+}
 
 Window::~Window() {
     // A host that outlives its window (one the runtime owns) stops showing it.
@@ -92,7 +100,26 @@ void Window::invalidate(const Rect& area) {
         missedPaint_ = true;
         return;
     }
+    if (batches_ > 0) {
+        if (held_.size() < held_.capacity()) {
+            held_.push_back(area);
+        } else {
+            held_.back() = unite(held_.back(), area);
+        }
+        return;
+    }
     view_->invalidate(area);
+}
+
+Window::PaintBatch::PaintBatch(Window& window) : window_(window) { ++window_.batches_; }
+
+Window::PaintBatch::~PaintBatch() {
+    if (--window_.batches_ > 0) return;
+    // Passed on as they came; the host merges them as it paints.
+    for (const Rect& area : window_.held_) {
+        if (window_.view_ && window_.onScreen_) window_.view_->invalidate(area);
+    }
+    window_.held_.clear();
 }
 
 void Window::controlChanged(Element& element) {

@@ -146,6 +146,20 @@ public:
 
     // Marks client pixels as changed.
     void invalidate(const Rect& area);
+
+    // While one lives, the window's changes are held and passed to the host
+    // together when the last one goes: a handler that changes the window in
+    // steps, with yields between them, is painted once, when it is done.
+    class PaintBatch {
+    public:
+        explicit PaintBatch(Window& window);
+        PaintBatch(const PaintBatch&) = delete;
+        PaintBatch& operator=(const PaintBatch&) = delete;
+        ~PaintBatch();
+
+    private:
+        Window& window_;
+    };
     void controlChanged(Element& element);
     void pointerChanged();
 
@@ -226,6 +240,8 @@ private:
     WindowState state_ = WindowState::Normal;
     bool onScreen_ = true;
     bool missedPaint_ = false;  // changes came while out of sight
+    int batches_ = 0;           // PaintBatch objects alive
+    std::vector<Rect> held_;    // changes they hold, in a capacity kept between batches
     Color backColor_ = Color::buttonFace();
     PictureHandle picture_;
     IconHandle icon_;

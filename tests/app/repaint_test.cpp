@@ -33,6 +33,24 @@ TEST_F(RepaintTest, TicksReportOnlyThePixelsThatChangeAndDrawEachAboutOnce) {
     EXPECT_LE(drawn * 10, view.pixels() * 12) << "drawn " << drawn / kTicks << " pixels per tick";
 }
 
+// A run of the tick changes the face in steps with 61 yields between them;
+// the host, which paints whatever it was told of whenever a yield lets it,
+// hears of the run's changes only as the run ends, and so paints once.
+TEST_F(RepaintTest, ARunOfTheTickReachesTheHostWhole) {
+    form.start();
+    RecordingView view;
+    form.window().setView(&view);
+    runTicks(1);
+    view.invalidated.clear();
+    std::size_t toldDuringYields = 0;
+    sim.setYieldHook([&] { toldDuringYields += view.invalidated.size(); });
+    runTicks(1);
+    sim.setYieldHook(nullptr);
+    EXPECT_EQ(toldDuringYields, 0u);
+    EXPECT_FALSE(view.invalidated.empty());
+    form.window().setView(nullptr);
+}
+
 // Painting only what each tick reported leaves the screen exactly as
 // painting the whole window afresh would, after every tick of a run across
 // the hour (a new hour picture and smoke place), minutes, and the door
