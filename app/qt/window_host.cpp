@@ -162,6 +162,12 @@ std::string WindowHost::fieldText(const Element& element) {
 
 void WindowHost::invalidate(const Rect& area) { update(widgetRect(area)); }
 
+void WindowHost::invalidateAreas(std::span<const Rect> areas) {
+    QRegion region;
+    for (const Rect& area : areas) region += widgetRect(area);
+    update(region);
+}
+
 Point WindowHost::clientPoint(QPointF at) const {
     return {static_cast<int>(at.x()) - frameWidth_, static_cast<int>(at.y()) - frameWidth_};
 }

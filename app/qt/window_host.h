@@ -43,6 +43,7 @@ public:
 
     // WindowView
     void invalidate(const Rect& area) override;
+    void invalidateAreas(std::span<const Rect> areas) override;
     void captionChanged() override;
     void windowStateChanged() override;
     void controlChanged(Element& element) override;

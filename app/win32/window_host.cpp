@@ -185,6 +185,28 @@ void WindowHost::invalidate(const Rect& area) {
     InvalidateRect(hwnd_, &r, FALSE);
 }
 
+void WindowHost::invalidateAreas(std::span<const Rect> areas) {
+    // One request of the window system for them all; a region is built
+    // in the program's own memory.
+    if (!hwnd_) return;
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    HRGN part = CreateRectRgn(0, 0, 0, 0);
+    if (!region || !part) {
+        if (region) DeleteObject(region);
+        if (part) DeleteObject(part);
+        for (const Rect& area : areas) invalidate(area);
+        return;
+    }
+    for (const Rect& area : areas) {
+        const Rect device = buffer_.scale().toDevice(area);
+        SetRectRgn(part, device.left, device.top, device.right(), device.bottom());
+        CombineRgn(region, region, part, RGN_OR);
+    }
+    InvalidateRgn(hwnd_, region, FALSE);
+    DeleteObject(part);
+    DeleteObject(region);
+}
+
 void WindowHost::captionChanged() {
     if (hwnd_) SetWindowTextW(hwnd_, toWide(window_.caption()).c_str());
 }

@@ -115,10 +115,7 @@ Window::PaintBatch::PaintBatch(Window& window) : window_(window) { ++window_.bat
 
 Window::PaintBatch::~PaintBatch() {
     if (--window_.batches_ > 0) return;
-    // Passed on as they came; the host merges them as it paints.
-    for (const Rect& area : window_.held_) {
-        if (window_.view_ && window_.onScreen_) window_.view_->invalidate(area);
-    }
+    if (window_.view_ && window_.onScreen_ && !window_.held_.empty()) window_.view_->invalidateAreas(window_.held_);
     window_.held_.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,11 @@ class WindowView {
 public:
     virtual ~WindowView() = default;
     virtual void invalidate(const Rect& area) = 0;
+    // Several areas at once, as a window passes on what it held
+    // (Window::PaintBatch): a host that can asks its platform once.
+    virtual void invalidateAreas(std::span<const Rect> areas) {
+        for (const Rect& area : areas) invalidate(area);
+    }
     virtual void captionChanged() {}
     virtual void windowStateChanged() {}
     // A text field or button changed place, visibility or text.
