@@ -125,12 +125,18 @@ TEST(TimerTest, ADormantTimerSleepsAndWakesAfterTheDelayItIsGiven) {
     EXPECT_EQ(ticks, 3);
 }
 
+// A beat, begun 400 ms into a second.
+class SecondBeatTest : public ::testing::Test {
+protected:
+    SecondBeatTest() { sim.setClock(2026, 12, 10, 10, 0, 0, 400); }
+
+    SimRuntime sim;
+    SecondBeat beat{sim};
+};
+
 // Followers of the beat run as each second begins, in the order they
 // joined, in one wake-up, and ask for no ticks of their own meanwhile.
-TEST(SecondBeatTest, FiresItsFollowersTogetherAsEachSecondBegins) {
-    SimRuntime sim;
-    sim.setClock(2026, 12, 10, 10, 0, 0, 400);
-    SecondBeat beat(sim);
+TEST_F(SecondBeatTest, FiresItsFollowersTogetherAsEachSecondBegins) {
     Timer a(sim, "a", 50, true);
     Timer b(sim, "b", 150, true);
     std::vector<std::string> log;
@@ -151,10 +157,7 @@ TEST(SecondBeatTest, FiresItsFollowersTogetherAsEachSecondBegins) {
 
 // Asked to, or when the clock is set, the beat comes at once; after a step
 // that moves the second's start, it keeps to the new one.
-TEST(SecondBeatTest, BeatsAtOnceWhenAskedOrTheClockIsSetThenAtTheNewSeconds) {
-    SimRuntime sim;
-    sim.setClock(2026, 12, 10, 10, 0, 0, 400);
-    SecondBeat beat(sim);
+TEST_F(SecondBeatTest, BeatsAtOnceWhenAskedOrTheClockIsSetThenAtTheNewSeconds) {
     sim.setClockChangeHandler([&] { beat.beatNow(); });
     Timer a(sim, "a", 50, true);
     std::vector<std::int64_t> at;
@@ -171,10 +174,7 @@ TEST(SecondBeatTest, BeatsAtOnceWhenAskedOrTheClockIsSetThenAtTheNewSeconds) {
 
 // A follower held in a modal window is not fired again meanwhile; the
 // others go on beating each second.
-TEST(SecondBeatTest, AFollowerHeldInAModalWindowLetsTheOthersBeatOn) {
-    SimRuntime sim;
-    sim.setClock(2026, 12, 10, 10, 0, 0, 0);
-    SecondBeat beat(sim);
+TEST_F(SecondBeatTest, AFollowerHeldInAModalWindowLetsTheOthersBeatOn) {
     Timer held(sim, "held", 50, true);
     Timer other(sim, "other", 50, true);
     Window dialog(sim, "dialog", 100, 100);
