@@ -1,6 +1,7 @@
 #include "app/window/second_beat.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace vclock {
@@ -47,10 +48,13 @@ void SecondBeat::beat() {
     aim();
     // A follower may leave, or another join, while the ones before it run;
     // and when one waited through later beats, those ran the rest already.
+    // The ones to fire are copied into a list kept between beats, so that a
+    // beat allocates nothing; a beat inside a follower reuses it, and this
+    // one then stops before reading it again.
     const std::uint64_t beat = ++beats_;
-    const std::vector<Timer*> now = followers_;
-    for (Timer* timer : now) {
-        if (beats_ != beat) break;
+    firing_.assign(followers_.begin(), followers_.end());
+    for (std::size_t i = 0; beats_ == beat && i < firing_.size(); ++i) {
+        Timer* timer = firing_[i];
         if (leads(*timer)) timer->fire();
     }
 }

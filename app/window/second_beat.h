@@ -43,6 +43,7 @@ private:
 
     Runtime& runtime_;
     std::vector<Timer*> followers_;
+    std::vector<Timer*> firing_;  // the followers a beat fires, its capacity kept
     std::unique_ptr<TimerHandle> handle_;
     std::uint64_t beats_ = 0;
 };
