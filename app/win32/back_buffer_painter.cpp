@@ -31,7 +31,7 @@ std::uint32_t pixelOf(Color color) {
 BackBufferPainter::BackBufferPainter(FontCache& fonts) : fonts_(fonts), dc_(CreateCompatibleDC(nullptr)) {}
 
 BackBufferPainter::~BackBufferPainter() {
-    if (originalFont_) SelectObject(dc_, originalFont_);
+    font_.restore();
     if (previous_) SelectObject(dc_, previous_);
     if (bitmap_) DeleteObject(bitmap_);
     DeleteDC(dc_);
@@ -120,12 +120,7 @@ void BackBufferPainter::drawText(const std::string& text, const Rect& box, const
     RECT r{device.left, device.top, device.right(), device.bottom()};
     UINT format = DT_NOPREFIX | (wrap ? DT_WORDBREAK : DT_SINGLELINE);
     format |= align == Align::Center ? DT_CENTER : align == Align::Right ? DT_RIGHT : DT_LEFT;
-    HFONT wanted = fonts_.get(scale_.toDevice(font));
-    if (wanted != font_) {
-        HGDIOBJ before = SelectObject(dc_, wanted);
-        if (!originalFont_) originalFont_ = before;
-        font_ = wanted;
-    }
+    font_.select(fonts_.get(scale_.toDevice(font)));
     SetBkMode(dc_, TRANSPARENT);
     SetTextColor(dc_, toColorRef(color));
     DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &r, format);

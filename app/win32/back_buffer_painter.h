@@ -45,11 +45,7 @@ private:
     HDC dc_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     HGDIOBJ previous_ = nullptr;
-    // The font the buffer's device context holds, and the one it came with.
-    // A font stays selected between texts: under Wine each selection asks
-    // the X server's resource database anew.
-    HFONT font_ = nullptr;
-    HGDIOBJ originalFont_ = nullptr;
+    SelectedFont font_{dc_};
     std::uint32_t* pixels_ = nullptr;
     int width_ = 0;
     int height_ = 0;

@@ -86,6 +86,7 @@ WinRuntime::~WinRuntime() {
         SetWindowLongPtrW(timerWindow_, GWLP_USERDATA, 0);
         DestroyWindow(timerWindow_);
     }
+    measureFont_.restore();
     DeleteDC(measureDc_);
 }
 
@@ -123,13 +124,12 @@ ClockReading WinRuntime::readClock() {
 }
 
 TextExtent WinRuntime::measureText(const Font& font, const std::string& text) {
-    HGDIOBJ old = SelectObject(measureDc_, measureFonts_.get(font));
+    measureFont_.select(measureFonts_.get(font));
     TEXTMETRICW metrics{};
     GetTextMetricsW(measureDc_, &metrics);
     const std::wstring wide = toWide(text);
     SIZE size{};
     if (!wide.empty()) GetTextExtentPoint32W(measureDc_, wide.c_str(), static_cast<int>(wide.size()), &size);
-    SelectObject(measureDc_, old);
     return {static_cast<int>(size.cx), static_cast<int>(std::max<LONG>(size.cy, metrics.tmHeight))};
 }
 

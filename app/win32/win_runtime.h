@@ -101,6 +101,7 @@ private:
     YieldPacer pacer_;
     FontCache measureFonts_;
     HDC measureDc_ = nullptr;
+    SelectedFont measureFont_{measureDc_};
     bool ended_ = false;
 };
 

@@ -70,7 +70,10 @@ void WindowHost::registerClass(HINSTANCE instance) {
     InitCommonControlsEx(&controls);
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
-    wc.style = CS_DBLCLKS;
+    // A device context of its own, kept between paints: under Wine a fresh
+    // one selects its font anew each paint, which reads the X resource
+    // files every time.
+    wc.style = CS_DBLCLKS | CS_OWNDC;
     wc.lpfnWndProc = &WindowHost::procedure;
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
