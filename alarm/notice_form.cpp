@@ -13,6 +13,8 @@ void buildWindow(Window& window, const Artwork& artwork) {
     window.setCaption("");
     window.setBorderStyle(BorderStyle::FixedDialog);
     window.setShowInTaskbar(false);
+    window.setDemandsAttention(true);
+    window.setOpensAtPointer(true);
     window.setKeyPreview(true);
     window.setBackColor(layout::kBackColor);
     addElements(window, layout::elements(), artwork);
@@ -27,8 +29,11 @@ void buildWindow(Window& window, const Artwork& artwork) {
 }  // namespace
 
 NoticeForm::NoticeForm(Runtime& runtime, const Artwork& artwork)
-    : runtime_(runtime), window_(runtime, layout::kWindowName, layout::kClientWidth, layout::kClientHeight) {
+    : runtime_(runtime),
+      window_(runtime, layout::kWindowName, layout::kClientWidth, layout::kClientHeight),
+      guard_(runtime) {
     buildWindow(window_, artwork);
+    window_.setInputGuard(&guard_);
     window_.events.load = [this] { Form_Load(); };
     window_.events.keyPress = [this](char32_t key) { Form_KeyPress(key); };
     window_.element("cmdok").events.click = [this] { cmdok_Click(); };
@@ -37,6 +42,7 @@ NoticeForm::NoticeForm(Runtime& runtime, const Artwork& artwork)
 }
 
 void NoticeForm::Form_Load() {
+    guard_.shown();
     window_.element("lblalarmtime").setText(kAlarmPrefix + dateToText(runtime_.currentTime(), runtime_.regionalForms()));
     window_.element("lblVersion").setText("Version " + numberToText(version::kMajor) + "." +
                                           numberToText(version::kMinor) + "." + numberToText(version::kRevision));

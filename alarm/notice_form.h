@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "alarm/notice_guard.h"
 #include "app/runtime.h"
 #include "app/window/window.h"
 #include "assets/artwork.h"
@@ -11,7 +12,9 @@ namespace vclock {
 // The alarm notice `frmabout`, which doubles as the about box. It fills in
 // the alarm line, the version and the title each time its window loads,
 // closes on "Close" or any character key (it sees keys before its buttons)
-// and hands the author's addresses to the shell. Showing it is the alarm
+// and hands the author's addresses to the shell. It demands attention and
+// opens where the pointer is, and its guard keeps typing and clicks meant
+// for something else from dismissing it unseen. Showing it is the alarm
 // check's business, not its own.
 class NoticeForm {
 public:
@@ -35,6 +38,7 @@ public:
 private:
     Runtime& runtime_;
     Window window_;
+    NoticeGuard guard_;
 };
 
 }  // namespace vclock

@@ -52,6 +52,7 @@ MainForm::MainForm(Runtime& runtime, const Artwork& artwork)
     window_.events.closeRequest = [this] { unloadAndEnd(window_); };
     // Before an ending that may not wait for a close, the entry is stored as the unload would store it.
     window_.events.endingSoon = [this] { Form_Unload(); };
+    window_.events.secondStart = [this] { Form_SecondStart(); };
     Element& exit = window_.element("imgexit0");
     exit.events.mouseDown = [this](MouseButton button) { exit_.imgexit0_MouseDown(button); };
     exit.events.mouseUp = [this](MouseButton button) { exit_.imgexit0_MouseUp(button); };
@@ -146,5 +147,10 @@ void MainForm::faceSeen(bool seen) {
     hours_.sethouram();
     hours_.sethourpm();
 }
+
+// The person started the clock again, looking for it: it comes to the front
+// as it was, maximised again if minimised, with whatever is typed into the
+// door still there. It is no activation: nothing is reloaded.
+void MainForm::Form_SecondStart() { window_.comeForward(); }
 
 }  // namespace vclock

@@ -47,6 +47,7 @@ public:
     void Form_Click();
     void Form_DblClick();
     void Form_Unload();
+    void Form_SecondStart();
 
 private:
     // The face went out of sight or came back.

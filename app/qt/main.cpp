@@ -2,6 +2,7 @@
 
 #include "app/main_form.h"
 #include "app/qt/fonts/metric_fonts.h"
+#include "app/qt/one_clock.h"
 #include "app/qt/outside_endings.h"
 #include "app/qt/qt_runtime.h"
 #include "assets/artwork.h"
@@ -16,9 +17,12 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vordane Clock"));
+    vclock::qt::OneClock oneClock;
+    if (oneClock.handedOver()) return 0;
     vclock::qt::QtRuntime runtime;
     vclock::MainForm form(runtime, vclock::embeddedArtwork());
     vclock::qt::OutsideEndings endings(runtime, form.window());
+    oneClock.listen([&] { runtime.dispatch([&] { form.window().secondStart(); }); });
     form.start();
     if (runtime.ended()) return 0;
     endings.storeAtExit();

@@ -109,7 +109,7 @@ WindowHost* QtRuntime::hostOf(const Window& window) const {
 
 void QtRuntime::showWindow(Window& window) {
     WindowHost* h = host(window, nullptr);
-    h->show();
+    h->showOnScreen();
     h->windowStateChanged();
 }
 
@@ -130,7 +130,7 @@ void QtRuntime::showModal(Window& dialog, Window& owner) {
     QEventLoop loop;
     h->onUnloaded = [&loop] { loop.quit(); };
     h->setWindowModality(Qt::ApplicationModal);
-    h->show();
+    h->showOnScreen();
     if (dialog.loaded()) loop.exec();
     // Ended while it showed, the dialog is still loaded and unloads later,
     // when its window goes; the loop is gone by then.

@@ -3,11 +3,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "app/qt/file_replacement.h"
-#include "app/qt/ini_document.h"
+#include "app/qt/ini_text.h"
 #include "app/qt/regular_file.h"
+#include "settings/setting_names.h"
 
 namespace vclock::qt {
 namespace {
@@ -17,70 +17,62 @@ namespace {
 // and searched in tens of milliseconds.
 constexpr qint64 kLargestFile = 4 << 20;
 
-// The file QSettings(app) used: <app>.conf in the user's configuration
-// folder. Nothing when there is no such folder.
+// <app>.conf in the user's configuration folder: $XDG_CONFIG_HOME, or
+// ~/.config where that is unset or relative (XDG base directories must be
+// absolute; a relative one is ignored). Nothing without an absolute folder.
 QString settingsPath(const std::string& app) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (folder.isEmpty()) return {};
-    return folder + QLatin1Char('/') + QString::fromStdString(app) + QStringLiteral(".conf");
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME"), home = qEnvironmentVariable("HOME");
+    const QString folder = QDir::isAbsolutePath(config) ? config
+                           : QDir::isAbsolutePath(home) ? home + QStringLiteral("/.config")
+                                                        : QString();
+    return folder.isEmpty() ? folder : folder + u'/' + QString::fromStdString(app) + QStringLiteral(".conf");
 }
 
-// A settings file kept as a link to a file elsewhere (as some users keep
-// their configuration) is written where the link leads, and stays a link.
-QString fileBehind(const QString& path) {
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.canonicalFilePath() : QString();
-    return target.isEmpty() ? path : target;
-}
-
-std::string_view viewOf(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
-
-// Keeps the old file under "<name>.unreadable-<local date>-<time>" (with
-// "-2", "-3"… when that name is taken), never over an earlier kept file.
-bool keepAside(FileReplacement& replacement, const QString& path) {
-    const QString stamped =
-        path + QStringLiteral(".unreadable-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    for (int n = 1; n <= 100; ++n) {
-        const QString name = n == 1 ? stamped : stamped + QLatin1Char('-') + QString::number(n);
-        switch (replacement.keepOldAs(name)) {
-            case FileReplacement::Kept::Yes: return true;
-            case FileReplacement::Kept::NameTaken: continue;
-            case FileReplacement::Kept::Failed: return false;
-        }
+// Where a settings file kept as a link (or a chain of them) leads, also when
+// no file is there yet, so that the link stays a link. Nothing for a loop.
+QString fileBehind(QString path) {
+    for (int link = 0; link < 40; ++link) {
+        const QFileInfo info(path);
+        if (info.exists() || !info.isSymLink()) return info.exists() ? info.canonicalFilePath() : path;
+        path = info.symLinkTarget();
     }
-    return false;
+    return {};
 }
 
 }  // namespace
 
+QtSettingsStore::QtSettingsStore() {
+    const QString path = fileBehind(settingsPath(setting_names::kApp));
+    if (!path.isEmpty()) FileReplacement::removeLeftovers(path);
+}
+
 std::string QtSettingsStore::read(const std::string& app, const std::string& section, const std::string& key) {
     const QString path = settingsPath(app);
-    if (path.isEmpty()) return {};
-    const FileContents file = readRegularFile(path, kLargestFile);
-    if (file.status != FileContents::Status::Read) return {};
-    return IniDocument(viewOf(file.bytes)).value(section, key);
+    const FileContents file = path.isEmpty() ? FileContents() : readRegularFile(path, kLargestFile);
+    return ini::valueIn(file.bytes.toStdString(), section, key);  // nothing unless read
 }
 
 void QtSettingsStore::write(const std::string& app, const std::string& section, const std::string& key,
                             const std::string& value) {
     const QString settings = settingsPath(app);
-    if (settings.isEmpty()) return;
-    QDir().mkpath(QFileInfo(settings).absolutePath());
+    if (settings.isEmpty() || !QDir().mkpath(QFileInfo(settings).absolutePath())) return;
     const QString path = fileBehind(settings);
+    if (path.isEmpty()) return;
 
     // A pipe, a device or a folder in the file's place, or a file we may not
-    // read, is left alone; a file too large to read is kept aside like one
-    // that cannot be read whole.
+    // read, is left alone.
     const FileContents file = readRegularFile(path, kLargestFile);
     if (file.status == FileContents::Status::Unusable) return;
-    const IniDocument document(file.status == FileContents::Status::Read ? viewOf(file.bytes) : std::string_view());
-    const bool keepOld = file.status == FileContents::Status::TooLarge || !document.readWhole();
-    const std::string text = document.withValue(section, key, value);
-    if (file.status == FileContents::Status::Read && !keepOld && viewOf(file.bytes) == text) return;
+    const std::string old = file.bytes.toStdString();
+    const bool keepOld = file.status == FileContents::Status::TooLarge || old.find('\0') != std::string::npos;
+    const std::string text = ini::withValue(keepOld ? ini::withoutNulLines(old) : old, section, key, value);
+    if (!keepOld && old == text) return;
 
+    // The old file is kept aside under "<name>.unreadable-<local date>-<time>".
     FileReplacement replacement(path);
     if (!replacement.prepare(text)) return;
-    if (keepOld && !keepAside(replacement, path)) return;
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (keepOld && !replacement.keepOldAs(path + QStringLiteral(".unreadable-") + stamp)) return;
     replacement.commit();
 }
 

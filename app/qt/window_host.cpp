@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 #include <qdrawutil.h>
@@ -27,8 +29,10 @@
 #include "app/qt/picture_image.h"
 #include "app/qt/qt_painter.h"
 #include "app/qt/typed_keys.h"
+#include "app/qt/x11_desktop.h"
 #include "app/runtime.h"
 #include "app/window/keys.h"
+#include "app/window/placement.h"
 
 namespace vclock::qt {
 namespace {
@@ -36,6 +40,10 @@ namespace {
 // The width of the standard fixed dialog frame: a raised 3-D edge of two
 // pixels and one of face colour.
 constexpr int kDialogFrameWidth = 3;
+// How long a window manager may take to give an activated window the
+// focus before the window counts as refused it. Window managers answer
+// within milliseconds; should the focus come later, the flag goes again.
+constexpr int kFocusWaitMs = 500;
 
 Rect coreRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
@@ -44,6 +52,29 @@ Rect coreRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 char32_t characterOf(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) return kTabKey;
     return event.text().toUcs4().value(0);
+}
+
+// A modifier or lock key on its own types nothing and acts on nothing.
+bool modifierAlone(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Meta:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+        case Qt::Key_ScrollLock: return true;
+        default: return false;
+    }
+}
+
+bool isPress(const QEvent& event) {
+    return event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
 }
 
 MouseButton coreButton(Qt::MouseButton button) {
@@ -63,6 +94,8 @@ WindowHost::WindowHost(Runtime& runtime, Window& window, QWidget* owner)
     if (window.isDialog() && !window.hasTitleBar()) frameWidth_ = kDialogFrameWidth;
     // A window kept off the taskbar stays with its owner, as dialogs do.
     if (!window.showInTaskbar() && !owner) flags |= Qt::Tool;
+    // Above other programs' windows while it shows, focused or not.
+    if (window.demandsAttention()) flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -180,6 +213,11 @@ void WindowHost::captionChanged() {
 
 void WindowHost::windowStateChanged() {
     if (!window_) return;
+    applyingState_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{applyingState_};
     switch (window_->windowState()) {
         case WindowState::Maximized:
             // Without a window manager a maximised window keeps its own
@@ -187,8 +225,88 @@ void WindowHost::windowStateChanged() {
             if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) setGeometry(s->geometry());
             setWindowState(Qt::WindowMaximized);
             break;
-        case WindowState::Minimized: setWindowState(Qt::WindowMinimized); break;
+        // Minimised keeps the maximised state beside it, so the window
+        // manager shows the window maximised again when it restores it.
+        case WindowState::Minimized: setWindowState(windowState() | Qt::WindowMinimized); break;
         case WindowState::Normal: setWindowState(Qt::WindowNoState); break;
+    }
+}
+
+void WindowHost::changeEvent(QEvent* event) {
+    // The window manager minimised or restored the window (the taskbar, a
+    // keyboard shortcut): the window decides which state it shows again.
+    // Only a restore of a minimise the window manager has reported counts:
+    // while a minimise asked for here is on its way, Qt may still report
+    // the state from before it.
+    if (event->type() == QEvent::WindowStateChange && window_ && !applyingState_ &&
+        isMinimized() != platformMinimized_) {
+        platformMinimized_ = isMinimized();
+        toWindow([&](Window& w) { w.minimizedByPlatform(platformMinimized_); });
+    }
+    QWidget::changeEvent(event);
+}
+
+void WindowHost::showOnScreen() {
+    if (window_ && window_->opensAtPointer()) moveToPointer();
+    const bool demands = window_ && window_->demandsAttention();
+    if (demands) {
+        // Shown where the person is: window managers keep a dialog on its
+        // owner's desktop, so the owner comes along to the desktop shown.
+        x11::showOnEveryDesktop(*this);
+        if (parentWidget()) x11::moveToCurrentDesktop(*parentWidget()->window());
+    }
+    show();
+    if (demands) bringToPerson();
+}
+
+void WindowHost::moveToPointer() {
+    // Qt knows the monitors, with their work areas, except where the X
+    // server reports heads only through XINERAMA (Xephyr's, a few drivers');
+    // then XINERAMA's heads count, in the screen's device pixels.
+    std::vector<Monitor> monitors = x11::xineramaMonitors();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (monitors.size() > static_cast<std::size_t>(screens.size())) {
+        const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+        const auto logical = [ratio](const Rect& r) {
+            return coreRect(QRectF(r.left / ratio, r.top / ratio, r.width / ratio, r.height / ratio).toRect());
+        };
+        for (Monitor& m : monitors) m = {logical(m.area), logical(m.workArea)};
+    } else {
+        monitors.clear();
+        for (const QScreen* s : screens) monitors.push_back({coreRect(s->geometry()), coreRect(s->availableGeometry())});
+    }
+    const QPoint pointer = QCursor::pos();
+    const Point at = placeAtPointer(width(), height(), {pointer.x(), pointer.y()}, monitors);
+    move(at.x, at.y);
+}
+
+void WindowHost::bringToPerson() {
+    // Raised and activated: on X11 Qt asks the window manager through
+    // _NET_ACTIVE_WINDOW, on Wayland through xdg-activation where the
+    // compositor offers it.
+    raise();
+    activateWindow();
+    QTimer::singleShot(kFocusWaitMs, this, [this] {
+        if (window_ && !x11::isActive(*this).value_or(isActiveWindow())) flagOwner(true);
+    });
+}
+
+void WindowHost::flagOwner(bool flagged) {
+    QWidget* owner = parentWidget() ? parentWidget()->window() : this;
+    ownerFlagged_ = flagged;
+    x11::setUrgent(*owner, flagged);
+    // The window manager's "demands attention" as well (EWMH), on any platform Qt serves.
+    if (flagged) QApplication::alert(owner);
+}
+
+void WindowHost::forwardRequested() {
+    // The window's state is the window's already: restored if it was minimised.
+    raise();
+    activateWindow();
+    // A modal window over this one (the notice, a message box) comes along on top.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
+        modal->raise();
+        modal->activateWindow();
     }
 }
 
@@ -220,6 +338,7 @@ void WindowHost::focusRequested(Element& element, FocusCause cause) {
 }
 
 void WindowHost::unloaded() {
+    if (ownerFlagged_) flagOwner(false);
     window_->setView(nullptr);
     window_ = nullptr;
     closing_ = true;
@@ -246,8 +365,15 @@ void WindowHost::paintEvent(QPaintEvent* event) {
     }
 }
 
+bool WindowHost::pressAdmitted() {
+    bool admitted = false;
+    toWindow([&](Window& w) { admitted = w.admitsPress(); });
+    return admitted;
+}
+
 void WindowHost::mousePressEvent(QMouseEvent* event) {
     pointer_ = event->position().toPoint();
+    if (!pressAdmitted()) return;
     toWindow([&](Window& w) { w.mousePress(clientPoint(event->position()), coreButton(event->button())); });
     updatePointer(event->position().toPoint());
 }
@@ -259,6 +385,7 @@ void WindowHost::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void WindowHost::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!pressAdmitted()) return;
     toWindow([&](Window& w) { w.mouseDoubleClick(clientPoint(event->position()), coreButton(event->button())); });
 }
 
@@ -274,6 +401,9 @@ void WindowHost::keyPressEvent(QKeyEvent* event) {
 
 bool WindowHost::keyToWindow(QKeyEvent* event) {
     if (!window_) return false;
+    bool admitted = true;
+    if (!modifierAlone(*event)) toWindow([&](Window& w) { admitted = w.admitsKey(event->isAutoRepeat()); });
+    if (!admitted) return true;
     const char32_t key = characterOf(*event);
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     bool done = false;
@@ -301,6 +431,7 @@ bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     }
     if (event->type() == QEvent::KeyPress && keyToWindow(static_cast<QKeyEvent*>(event))) return true;
+    if (isPress(*event) && !pressAdmitted()) return true;
     if (event->type() == QEvent::FocusIn && window_) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         const FocusCause cause = reason == Qt::MouseFocusReason ? FocusCause::Mouse
@@ -333,6 +464,10 @@ bool WindowHost::event(QEvent* event) {
     if (event->type() == QEvent::Leave) {
         pointer_.reset();
         toWindow([](Window& w) { w.mouseLeft(); });
+    }
+    if (event->type() == QEvent::WindowActivate) {
+        if (ownerFlagged_) flagOwner(false);
+        toWindow([](Window& w) { w.keyboardFocusGained(); });
     }
     if (event->type() == QEvent::ToolTip && window_) {
         auto* help = static_cast<QHelpEvent*>(event);

@@ -31,6 +31,10 @@ public:
     // Called once the window has been unloaded and the widget hidden.
     std::function<void()> onUnloaded;
 
+    // Puts the window on screen where the window says: at the pointer, and
+    // brought to the person when it demands attention.
+    void showOnScreen();
+
     // Pixels repainted since the widget was shown, counted from paint events.
     long long paintedPixels() const { return paintedPixels_; }
 
@@ -51,6 +55,7 @@ public:
     void pointerChanged() override;
     void focusRequested(Element& element, FocusCause cause) override;
     void unloaded() override;
+    void forwardRequested() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,6 +66,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,8 +75,15 @@ private:
     void createControl(Element& element);
     void syncControl(Element& element, QWidget& control);
     // Hands a key to the window, which decides what it does; true when the
-    // key must go no further (Tab, or the window went).
+    // key must go no further (Tab, a key its guard swallowed, or the window went).
     bool keyToWindow(QKeyEvent* event);
+    // Whether the window's guard lets a mouse press act.
+    bool pressAdmitted();
+    void moveToPointer();
+    // Raises and activates the window; where that does not give it the
+    // focus, its owner is flagged until it has the focus or goes.
+    void bringToPerson();
+    void flagOwner(bool flagged);
     // A point of the widget in the window's client pixels.
     Point clientPoint(QPointF at) const;
     void paintDialogFrame(QPainter& painter);
@@ -95,6 +108,9 @@ private:
     // without title bar gets no frame from the window manager, and none
     // at all where no window manager runs.
     int frameWidth_ = 0;
+    bool ownerFlagged_ = false;
+    bool applyingState_ = false;     // the state changes as the window asks
+    bool platformMinimized_ = false;  // as the window manager last reported
 };
 
 }  // namespace vclock::qt

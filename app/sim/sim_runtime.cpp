@@ -122,9 +122,12 @@ bool SimRuntime::runOneDueTimer(std::int64_t limit, bool fromIdle) {
         ++wakeUps_;
         lastWakeElapsedMs_ = elapsedMs_;
     }
-    // The next tick is counted from this one. A tick missed while the
-    // handler ran long comes once, at the next chance, and is not queued.
+    // The next tick is counted from this one; one that ran late, after
+    // time passed with nothing running, counts the next from now. A tick
+    // missed while the handler ran long comes once, at the next chance, and
+    // is not queued.
     next->due += next->interval;
+    if (next->due < utcMs_) next->due = utcMs_ + next->interval;
     dispatch([&] { next->onDue(); });
     if (next->due < utcMs_) next->due = utcMs_;
     return true;
@@ -209,7 +212,7 @@ bool SimRuntime::takesInput(const Window& window) const {
 }
 
 void SimRuntime::press(Window& window, Point pixel, MouseButton button) {
-    if (takesInput(window)) dispatch([&] { window.mousePress(pixel, button); });
+    if (takesInput(window) && window.admitsPress()) dispatch([&] { window.mousePress(pixel, button); });
 }
 
 void SimRuntime::release(Window& window, Point pixel, MouseButton button) {
@@ -223,7 +226,7 @@ void SimRuntime::click(Window& window, Point pixel, MouseButton button) {
 
 void SimRuntime::doubleClick(Window& window, Point pixel) {
     click(window, pixel);
-    if (takesInput(window)) dispatch([&] { window.mouseDoubleClick(pixel, MouseButton::Left); });
+    if (takesInput(window) && window.admitsPress()) dispatch([&] { window.mouseDoubleClick(pixel, MouseButton::Left); });
     release(window, pixel);
 }
 
@@ -236,11 +239,23 @@ void SimRuntime::moveMouseOut(Window& window) {
 }
 
 void SimRuntime::keyPress(Window& window, char32_t key, bool shift) {
-    if (takesInput(window)) dispatch([&] { window.keyTyped(key, shift); });
+    if (takesInput(window) && window.admitsKey(false)) dispatch([&] { window.keyTyped(key, shift); });
+}
+
+void SimRuntime::keyRepeat(Window& window, char32_t key) {
+    if (takesInput(window) && window.admitsKey(true)) dispatch([&] { window.keyTyped(key); });
+}
+
+void SimRuntime::giveKeyboardFocus(Window& window) {
+    if (takesInput(window)) dispatch([&] { window.keyboardFocusGained(); });
 }
 
 void SimRuntime::closeWindow(Window& window) {
     if (!ended_) dispatch([&] { window.requestClose(); });
+}
+
+void SimRuntime::startAgain(Window& window) {
+    if (!ended_) dispatch([&] { window.secondStart(); });
 }
 
 }  // namespace vclock

@@ -94,7 +94,7 @@ public:
 
     // --- the user's input ---------------------------------------------------
     // Each goes to its window through the event loop; a window under a modal
-    // one takes none.
+    // one takes none, and a window's input guard may swallow a press.
     void press(Window& window, Point pixel, MouseButton button = MouseButton::Left);
     void release(Window& window, Point pixel, MouseButton button = MouseButton::Left);
     void click(Window& window, Point pixel, MouseButton button = MouseButton::Left);
@@ -103,8 +103,15 @@ public:
     // The pointer leaves the window's client area.
     void moveMouseOut(Window& window);
     void keyPress(Window& window, char32_t key, bool shift = false);
+    // A key held down: the platform repeats its press.
+    void keyRepeat(Window& window, char32_t key);
+    // The window gets the keyboard focus, as a click on it gives it.
+    void giveKeyboardFocus(Window& window);
     // Closes a window as the platform would (logout, the close key).
     void closeWindow(Window& window);
+    // The program is started again while `window`, its main window, shows;
+    // the second start hands over to it.
+    void startAgain(Window& window);
 
     // --- Runtime -----------------------------------------------------------
     ClockReading readClock() override;

@@ -104,7 +104,7 @@ int WinRuntime::run() {
 
 void WinRuntime::route(MSG& message) {
     for (auto it = hosts_.rbegin(); it != hosts_.rend(); ++it) {
-        if ((*it)->routeKey(message)) return;
+        if ((*it)->routeKey(message) || (*it)->swallowsPress(message)) return;
     }
     TranslateMessage(&message);
     DispatchMessageW(&message);
@@ -200,9 +200,14 @@ void WinRuntime::timerDue(UINT_PTR id) {
 
 WindowHost* WinRuntime::openHost(const Window& window) const {
     for (const auto& host : hosts_) {
-        if (&host->window() == &window && !host->closed()) return host.get();
+        if (host->window() == &window) return host.get();
     }
     return nullptr;
+}
+
+HWND WinRuntime::windowHandleOf(const Window& window) const {
+    const WindowHost* host = openHost(window);
+    return host ? host->hwnd() : nullptr;
 }
 
 void WinRuntime::showWindow(Window& window) {
@@ -213,6 +218,7 @@ void WinRuntime::showWindow(Window& window) {
         host = hosts_.back().get();
     }
     host->show();
+    if (onMainWindowShown) onMainWindowShown(host->hwnd());
 }
 
 void WinRuntime::throwIfEnded() const {
@@ -261,12 +267,11 @@ void WinRuntime::removeHost(WindowHost& host) {
     std::erase_if(hosts_, [&](const auto& h) { return h.get() == &host; });
 }
 
-void WinRuntime::windowClosed(WindowHost& closedHost) {
+void WinRuntime::windowClosed(bool wasDialog) {
     // The program ends once no window of its own is left on screen.
-    const bool anyOpen = std::any_of(hosts_.begin(), hosts_.end(), [&](const auto& h) {
-        return h.get() != &closedHost && !h->closed() && !h->window().isDialog();
-    });
-    if (!anyOpen && !closedHost.window().isDialog()) PostQuitMessage(0);
+    const bool anyOpen =
+        std::any_of(hosts_.begin(), hosts_.end(), [](const auto& h) { return !h->closed() && !h->window()->isDialog(); });
+    if (!anyOpen && !wasDialog) PostQuitMessage(0);
 }
 
 void WinRuntime::sessionMayEnd() {

@@ -34,11 +34,16 @@ public:
     int run();
 
     HINSTANCE instance() const { return instance_; }
-    // One message on its way: character keys to a previewing window first,
-    // then the usual translation and dispatch.
+    // The system's window showing a window of the core, while it shows.
+    HWND windowHandleOf(const Window& window) const;
+    // Called once the main window is on screen, with its handle.
+    std::function<void(HWND)> onMainWindowShown;
+    // One message on its way: keys and mouse presses past the window's
+    // guard, character keys to a previewing window first, then the usual
+    // translation and dispatch.
     void route(MSG& message);
-    // A window's unload has closed it on screen.
-    void windowClosed(WindowHost& host);
+    // A window's unload has closed its host on screen.
+    void windowClosed(bool wasDialog);
     // The user's session may end (it can still be cancelled): the main
     // window stores what its unload would store.
     void sessionMayEnd();

@@ -9,10 +9,13 @@
 #include "app/pointer/pointer_image.h"
 #include "app/win32/accessible_names.h"
 #include "app/win32/monitor_density.h"
+#include "app/win32/one_clock.h"
+#include "app/win32/virtual_desktop.h"
 #include "app/win32/win_icons.h"
 #include "app/win32/win_runtime.h"
 #include "app/win32/win_text.h"
 #include "app/window/keys.h"
+#include "app/window/placement.h"
 
 namespace vclock::win32 {
 namespace {
@@ -50,6 +53,49 @@ MouseButton buttonOf(UINT message) {
     }
 }
 
+// A modifier or lock key on its own types nothing and acts on nothing.
+bool modifierAlone(WPARAM key) {
+    switch (key) {
+        case VK_SHIFT: case VK_LSHIFT: case VK_RSHIFT:
+        case VK_CONTROL: case VK_LCONTROL: case VK_RCONTROL:
+        case VK_MENU: case VK_LMENU: case VK_RMENU:
+        case VK_LWIN: case VK_RWIN:
+        case VK_CAPITAL: case VK_NUMLOCK: case VK_SCROLL: return true;
+        default: return false;
+    }
+}
+
+bool isPress(UINT message) {
+    switch (message) {
+        case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN: case WM_XBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK: case WM_XBUTTONDBLCLK: return true;
+        default: return false;
+    }
+}
+
+// Every monitor with its work area, the primary one first.
+std::vector<Monitor> monitors() {
+    std::vector<Monitor> found;
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR handle, HDC, LPRECT, LPARAM list) -> BOOL {
+            MONITORINFO info{};
+            info.cbSize = sizeof(info);
+            if (!GetMonitorInfoW(handle, &info)) return TRUE;
+            const auto rect = [](const RECT& r) { return Rect{r.left, r.top, r.right - r.left, r.bottom - r.top}; };
+            auto& all = *reinterpret_cast<std::vector<Monitor>*>(list);
+            const Monitor m{rect(info.rcMonitor), rect(info.rcWork)};
+            if (info.dwFlags & MONITORINFOF_PRIMARY) {
+                all.insert(all.begin(), m);
+            } else {
+                all.push_back(m);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 std::wstring textOf(HWND control) {
     const int length = GetWindowTextLengthW(control);
     std::wstring text(static_cast<std::size_t>(std::max(length, 0)) + 1, L'\0');
@@ -82,7 +128,7 @@ void WindowHost::registerClass(HINSTANCE instance) {
 }
 
 WindowHost::WindowHost(WinRuntime& runtime, Window& window, HWND owner)
-    : runtime_(runtime), window_(window), buffer_(fonts_) {
+    : runtime_(runtime), window_(&window), buffer_(fonts_) {
     CreateWindowExW(extendedStyleOf(window), kWindowClass, toWide(window.caption()).c_str(), styleOf(window), 0, 0, 0,
                     0, owner, nullptr, runtime.instance(), this);
     if (!hwnd_) return;
@@ -97,11 +143,11 @@ WindowHost::WindowHost(WinRuntime& runtime, Window& window, HWND owner)
         if (c.element->accessibility().role != AccessibleRole::None)
             accessible_names::name(c.hwnd, c.element->accessibleName());
     }
-    window_.setView(this);
+    window_->setView(this);
 }
 
 WindowHost::~WindowHost() {
-    if (window_.view() == this) window_.setView(nullptr);
+    if (window_ && window_->view() == this) window_->setView(nullptr);
     if (hwnd_) {
         for (const Control& c : controls_) accessible_names::forget(c.hwnd);
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
@@ -120,13 +166,55 @@ WindowHost::~WindowHost() {
 
 void WindowHost::show() {
     if (!hwnd_) return;
-    closed_ = false;
-    const WindowState state = window_.windowState();
-    if (state != WindowState::Minimized) place(state);
+    const WindowState state = window_->windowState();
+    if (window_->opensAtPointer()) {
+        placeAtPointer();
+    } else if (state != WindowState::Minimized) {
+        place(state);
+    }
     ShowWindow(hwnd_, state == WindowState::Minimized ? SW_SHOWMINIMIZED : SW_SHOWNORMAL);
     UpdateWindow(hwnd_);
-    if (window_.focus()) focusRequested(*window_.focus(), FocusCause::Program);
+    if (window_->focus()) focusRequested(*window_->focus(), FocusCause::Program);
+    if (window_->demandsAttention()) bringToPerson();
     if (accessible_) accessible_->announceShown();
+}
+
+void WindowHost::placeAtPointer() {
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    const Point at = vclock::placeAtPointer(normalSize_.cx, normalSize_.cy, {pointer.x, pointer.y}, monitors());
+    SetWindowPos(hwnd_, nullptr, at.x, at.y, normalSize_.cx, normalSize_.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WindowHost::bringToPerson() {
+    // Above every other program's window for as long as it shows, so that it
+    // is in front when the person comes, whether or not it has the focus.
+    SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    HWND owner = GetWindow(hwnd_, GW_OWNER);
+    moveToCurrentVirtualDesktop(owner);
+    moveToCurrentVirtualDesktop(hwnd_);
+    // Windows gives a program in the background the foreground only in some
+    // cases (it was the last to get input, or was allowed by the one in
+    // front); refused, it flashes the taskbar button of the owner, as the
+    // window itself has none, until the person brings it to the front.
+    if (SetForegroundWindow(hwnd_) && GetForegroundWindow() == hwnd_) return;
+    flashing_ = owner ? owner : hwnd_;
+    flash(FLASHW_ALL | FLASHW_TIMERNOFG);
+}
+
+void WindowHost::flash(DWORD how) {
+    FLASHWINFO info{sizeof(info), flashing_, how, 0, 0};
+    FlashWindowEx(&info);
+    if (how == FLASHW_STOP) flashing_ = nullptr;
+}
+
+void WindowHost::forwardRequested() {
+    if (!hwnd_) return;
+    // The state is the window's already: restored if it was minimised. A
+    // window shown over it (the notice, a message box) comes along in front.
+    HWND front = GetLastActivePopup(hwnd_);
+    SetForegroundWindow(hwnd_);
+    if (front && front != hwnd_) SetForegroundWindow(front);
 }
 
 void WindowHost::place(WindowState state) {
@@ -142,7 +230,7 @@ void WindowHost::place(WindowState state) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     if (!GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &monitor)) return;
-    RECT r = window_.borderStyle() == BorderStyle::None ? monitor.rcMonitor : monitor.rcWork;
+    RECT r = window_->borderStyle() == BorderStyle::None ? monitor.rcMonitor : monitor.rcWork;
     if (state == WindowState::Normal) {
         const int width = normalSize_.cx;
         const int height = normalSize_.cy;
@@ -157,9 +245,9 @@ void WindowHost::place(WindowState state) {
 void WindowHost::applyDpi(int dpi) {
     buffer_.setScale(Scale(dpi));
     const Scale& scale = buffer_.scale();
-    RECT frame{0, 0, scale.toDevice(twipsToPixels(window_.clientWidth())),
-               scale.toDevice(twipsToPixels(window_.clientHeight()))};
-    AdjustWindowRectEx(&frame, styleOf(window_), FALSE, extendedStyleOf(window_));
+    RECT frame{0, 0, scale.toDevice(twipsToPixels(window_->clientWidth())),
+               scale.toDevice(twipsToPixels(window_->clientHeight()))};
+    AdjustWindowRectEx(&frame, styleOf(*window_), FALSE, extendedStyleOf(*window_));
     normalSize_ = {frame.right - frame.left, frame.bottom - frame.top};
     for (const Control& c : controls_) {
         SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.get(scale.toDevice(c.element->look().font))),
@@ -211,7 +299,7 @@ void WindowHost::invalidateAreas(std::span<const Rect> areas) {
 }
 
 void WindowHost::captionChanged() {
-    if (hwnd_) SetWindowTextW(hwnd_, toWide(window_.caption()).c_str());
+    if (hwnd_) SetWindowTextW(hwnd_, toWide(window_->caption()).c_str());
 }
 
 void WindowHost::windowStateChanged() {
@@ -220,7 +308,7 @@ void WindowHost::windowStateChanged() {
 
 void WindowHost::applyWindowState() {
     if (!hwnd_ || !IsWindowVisible(hwnd_)) return;  // show() takes the state along
-    const WindowState state = window_.windowState();
+    const WindowState state = window_->windowState();
     if (state == WindowState::Minimized) {
         ShowWindow(hwnd_, SW_MINIMIZE);
         return;
@@ -231,7 +319,7 @@ void WindowHost::applyWindowState() {
 
 void WindowHost::createControls() {
     int id = 100;
-    for (const auto& e : window_.elements()) {
+    for (const auto& e : window_->elements()) {
         const bool field = e->kind() == ElementKind::TextField;
         if (!field && e->kind() != ElementKind::Button) continue;
         const Align align = e->look().align;
@@ -306,7 +394,7 @@ bool WindowHost::updateCursor() {
     POINT at;
     if (!GetCursorPos(&at)) return false;
     ScreenToClient(hwnd_, &at);
-    const Icon* icon = window_.pointerAt(buffer_.scale().toDesign(Point{at.x, at.y}));
+    const Icon* icon = window_->pointerAt(buffer_.scale().toDesign(Point{at.x, at.y}));
     if (!icon) {
         SetCursor(LoadCursorW(nullptr, IDC_ARROW));
         return true;
@@ -329,17 +417,24 @@ bool WindowHost::updateCursor() {
 }
 
 void WindowHost::updateIcons() {
-    if (!window_.icon()) return;
-    bigIcon_ = createIcon(*window_.icon(), GetSystemMetrics(SM_CXICON));
-    smallIcon_ = createIcon(*window_.icon(), GetSystemMetrics(SM_CXSMICON));
+    if (!window_->icon()) return;
+    bigIcon_ = createIcon(*window_->icon(), GetSystemMetrics(SM_CXICON));
+    smallIcon_ = createIcon(*window_->icon(), GetSystemMetrics(SM_CXSMICON));
     if (bigIcon_) SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
     if (smallIcon_) SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
 }
 
 void WindowHost::unloaded() {
-    closed_ = true;
+    // The window may be on its way out (its destructor calls this): it is
+    // let go of now and never touched again, here or by the runtime.
+    Window& window = *window_;
+    window.setView(nullptr);
+    window_ = nullptr;
+    // Screen readers that still hold the window's object find nothing behind it.
+    if (accessible_) accessible_->detach();
+    if (flashing_) flash(FLASHW_STOP);
     if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
-    runtime_.windowClosed(*this);
+    runtime_.windowClosed(window.isDialog());
 }
 
 char32_t WindowHost::characterOf(const MSG& message) {
@@ -358,15 +453,33 @@ char32_t WindowHost::characterOf(const MSG& message) {
 
 bool WindowHost::keyToWindow(char32_t key, bool shift) {
     bool done = true;
-    runtime_.dispatch([&] { done = window_.keyTyped(key, shift); });
-    return done || closed_;
+    runtime_.dispatch([&] { done = window_->keyTyped(key, shift); });
+    return done || closed();
+}
+
+bool WindowHost::isOurs(HWND target) const { return !closed() && hwnd_ && (target == hwnd_ || IsChild(hwnd_, target)); }
+
+bool WindowHost::swallowsPress(const MSG& message) {
+    if (!isPress(message.message) || !isOurs(message.hwnd)) return false;
+    bool admitted = true;
+    runtime_.dispatch([&] { admitted = window_->admitsPress(); });
+    return !admitted;
 }
 
 bool WindowHost::routeKey(MSG& message) {
-    if (closed_ || !hwnd_) return false;
-    if (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd)) return false;
+    if (!isOurs(message.hwnd)) return false;
+    if (message.message == WM_KEYDOWN && !modifierAlone(message.wParam)) {
+        // Bit 30: the key was down before, so this press is its auto-repeat.
+        const bool autoRepeat = (message.lParam & (1 << 30)) != 0;
+        bool admitted = true;
+        runtime_.dispatch([&] { admitted = window_->admitsKey(autoRepeat); });
+        if (!admitted) return true;  // not translated: no character follows
+    }
     if (message.message == WM_CHAR) {
         // A character that came without a key press of ours (an input method).
+        bool admitted = true;
+        runtime_.dispatch([&] { admitted = window_->admitsKey(false); });
+        if (!admitted) return true;
         const char32_t key = characterOf(message);
         if (key == kTabKey || (key && keyToWindow(key, false))) return true;
         DispatchMessageW(&message);
@@ -393,7 +506,7 @@ bool WindowHost::routeKey(MSG& message) {
 }
 
 void WindowHost::updateToolTip(Point at, WPARAM wParam, LPARAM lParam) {
-    const std::string tip = window_.toolTipAt(at);
+    const std::string tip = window_->toolTipAt(at);
     if (!toolTip_) {
         if (tip.empty()) return;
         // Never activated and not subclassing the window: the mouse moves
@@ -443,8 +556,8 @@ void WindowHost::paint() {
     if (rects.empty()) rects.push_back(ps.rcPaint);
     for (const RECT& r : rects) {
         const Rect area{r.left, r.top, r.right - r.left, r.bottom - r.top};
-        if (area.empty()) continue;
-        runtime_.dispatch([&] { window_.paint(buffer_, buffer_.scale().covering(area)); });
+        if (area.empty() || closed()) continue;
+        runtime_.dispatch([&] { window_->paint(buffer_, buffer_.scale().covering(area)); });
         buffer_.present(dc, area);
     }
     EndPaint(hwnd_, &ps);
@@ -461,16 +574,16 @@ void WindowHost::mouse(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_RBUTTONDBLCLK:
         case WM_MBUTTONDBLCLK:
             SetCapture(hwnd_);
-            runtime_.dispatch([&] { window_.mousePress(at, button); });
+            runtime_.dispatch([&] { window_->mousePress(at, button); });
             break;
         case WM_LBUTTONDBLCLK:
             SetCapture(hwnd_);
-            runtime_.dispatch([&] { window_.mouseDoubleClick(at, button); });
+            runtime_.dispatch([&] { window_->mouseDoubleClick(at, button); });
             break;
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
         case WM_MBUTTONUP:
-            runtime_.dispatch([&] { window_.mouseRelease(at, button); });
+            runtime_.dispatch([&] { window_->mouseRelease(at, button); });
             if (!(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) && GetCapture() == hwnd_) ReleaseCapture();
             break;
         case WM_MOUSEMOVE:
@@ -480,7 +593,8 @@ void WindowHost::mouse(UINT message, WPARAM wParam, LPARAM lParam) {
                 TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd_, 0};
                 trackingLeave_ = TrackMouseEvent(&track) != FALSE;
             }
-            runtime_.dispatch([&] { window_.mouseMove(at); });
+            runtime_.dispatch([&] { window_->mouseMove(at); });
+            if (closed()) break;  // a handler unloaded the window
             if (GetCapture() == hwnd_) updateCursor();
             updateToolTip(at, wParam, lParam);
             break;
@@ -489,18 +603,11 @@ void WindowHost::mouse(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void WindowHost::followPlatformState(WPARAM sizeKind) {
-    // The user minimises and restores through the taskbar; restoring gives
-    // back the state the window had before.
-    if (placing_ || runtime_.ended()) return;
-    WindowState state = window_.windowState();
-    if (sizeKind == SIZE_MINIMIZED) {
-        state = WindowState::Minimized;
-    } else if (state == WindowState::Minimized) {
-        state = shownState_;
-    }
-    if (state == window_.windowState()) return;
+    // The user minimises and restores through the taskbar; the window says
+    // which state it shows again, and Windows has restored its place already.
+    if (placing_ || runtime_.ended() || closed()) return;
     followingPlatform_ = true;
-    window_.setWindowState(state);
+    runtime_.dispatch([&] { window_->minimizedByPlatform(sizeKind == SIZE_MINIMIZED); });
     followingPlatform_ = false;
 }
 
@@ -515,6 +622,15 @@ LRESULT CALLBACK WindowHost::procedure(HWND hwnd, UINT message, WPARAM wParam, L
 }
 
 LRESULT WindowHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    // A closed host's hidden window: it stays hidden, and is destroyed only
+    // with the host.
+    if (closed()) return message == WM_CLOSE ? 0 : DefWindowProcW(hwnd_, message, wParam, lParam);
+    if (message != 0 && message == OneClock::secondStartMessage()) {
+        // Answered first, so that the start that asks ends while the clock comes forward.
+        ReplyMessage(OneClock::kHere);
+        runtime_.dispatch([&] { window_->secondStart(); });
+        return OneClock::kHere;
+    }
     switch (message) {
         case WM_PAINT:
             paint();
@@ -525,12 +641,12 @@ LRESULT WindowHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             buffer_.resize(LOWORD(lParam), HIWORD(lParam));
             followPlatformState(wParam);
             // Minimised, nobody sees the face: the window paints nothing.
-            runtime_.dispatch([&] { window_.setOnScreen(wParam != SIZE_MINIMIZED); });
+            if (!closed()) runtime_.dispatch([&] { window_->setOnScreen(wParam != SIZE_MINIMIZED); });
             InvalidateRect(hwnd_, nullptr, FALSE);
             return 0;
         case WM_MOUSELEAVE:
             trackingLeave_ = false;
-            runtime_.dispatch([&] { window_.mouseLeft(); });
+            runtime_.dispatch([&] { window_->mouseLeft(); });
             return 0;
         case WM_TIMECHANGE:
             runtime_.clockChanged();
@@ -560,10 +676,10 @@ LRESULT WindowHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (HIWORD(wParam) == EN_CHANGE) {
                 // The core fetches the text when it reads it; a key only marks it changed.
                 runtime_.dispatch([&] { element.fieldEdited(); });
-            } else if (HIWORD(wParam) == EN_SETFOCUS && window_.focus() != &element) {
+            } else if (HIWORD(wParam) == EN_SETFOCUS && window_->focus() != &element) {
                 // A click gave the field the focus: the window follows, so
                 // that its keys (a space, Return) are the field's.
-                runtime_.dispatch([&] { window_.setFocus(&element, FocusCause::Mouse); });
+                runtime_.dispatch([&] { window_->setFocus(&element, FocusCause::Mouse); });
             } else if (HIWORD(wParam) == BN_CLICKED && element.events.click) {
                 runtime_.dispatch([&] { element.events.click(); });
             }
@@ -577,6 +693,12 @@ LRESULT WindowHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             SetBkColor(dc, toColorRef(c->element->look().backColor));
             return reinterpret_cast<LRESULT>(c->background);
         }
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) break;
+            // The person has come: the owner's button need flash no longer.
+            if (flashing_) flash(FLASHW_STOP);
+            runtime_.dispatch([&] { window_->keyboardFocusGained(); });
+            break;
         case WM_DPICHANGED:
             dpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
@@ -584,7 +706,7 @@ LRESULT WindowHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             // Becoming active, or back from a message box: the keyboard goes
             // to the control the window says has the focus.
             for (const Control& c : controls_) {
-                if (c.element == window_.focus() && IsWindowVisible(c.hwnd)) SetFocus(c.hwnd);
+                if (c.element == window_->focus() && IsWindowVisible(c.hwnd)) SetFocus(c.hwnd);
             }
             return 0;
         case WM_GETOBJECT:
@@ -592,11 +714,11 @@ LRESULT WindowHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case kPressMessage:
             runtime_.dispatch([&] {
-                if (window_.loaded()) window_.press(reinterpret_cast<Element*>(lParam));
+                if (window_->loaded()) window_->press(reinterpret_cast<Element*>(lParam));
             });
             return 0;
         case WM_CLOSE:
-            runtime_.dispatch([&] { window_.requestClose(); });
+            runtime_.dispatch([&] { window_->requestClose(); });
             return 0;
         case WM_QUERYENDSESSION:
             // Another program may still cancel the end: the entry is stored

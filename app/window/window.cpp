@@ -46,6 +46,7 @@ void Window::presentAccessibly(Element& element, Accessibility accessibility) {
 
 void Window::setWindowState(WindowState state) {
     state_ = state;
+    if (state != WindowState::Minimized) restoredState_ = state;
     if (view_) view_->windowStateChanged();
 }
 
@@ -59,6 +60,16 @@ void Window::setOnScreen(bool onScreen) {
         invalidate({0, 0, width, height});
     }
     if (events.onScreenChanged) events.onScreenChanged();
+}
+
+void Window::minimizedByPlatform(bool minimized) {
+    const WindowState state = minimized ? WindowState::Minimized : restoredState_;
+    if (state != state_) setWindowState(state);
+}
+
+void Window::comeForward() {
+    if (state_ == WindowState::Minimized) setWindowState(restoredState_);
+    if (view_) view_->forwardRequested();
 }
 
 Element& Window::add(ElementKind kind, std::string name, int index, Element* container) {
@@ -354,6 +365,10 @@ void Window::requestClose() {
 
 void Window::endingSoon() {
     if (loaded_ && events.endingSoon) events.endingSoon();
+}
+
+void Window::secondStart() {
+    if (loaded_ && events.secondStart) events.secondStart();
 }
 
 void showModal(Window& dialog, Window& owner) {

@@ -10,6 +10,7 @@
 
 #include "app/window/element.h"
 #include "app/window/frame_set.h"
+#include "app/window/input_guard.h"
 
 namespace vclock {
 
@@ -53,6 +54,8 @@ public:
     virtual void focusRequested(Element&, FocusCause) {}
     // The window was unloaded, or destroyed while its view lives on.
     virtual void unloaded() {}
+    // The window is to come to the front and take the focus (Window::comeForward).
+    virtual void forwardRequested() {}
 };
 
 struct WindowEvents {
@@ -71,6 +74,9 @@ struct WindowEvents {
     std::function<void()> endingSoon;
     // The window went out of sight or came back (Window::onScreen).
     std::function<void()> onScreenChanged;
+    // The program was started again while this, its main window, shows:
+    // the second start handed over to it and ended (one clock per session).
+    std::function<void()> secondStart;
 };
 
 // A window as data: its attributes, its elements in one stacking order,
@@ -92,6 +98,10 @@ public:
     void setCaption(std::string_view caption);
     WindowState windowState() const { return state_; }
     void setWindowState(WindowState state);
+    // The platform minimised the window, or showed it again (the taskbar, the
+    // window manager): shown again, it takes the state it had before it was
+    // minimised, and its host is told so that it shows that state.
+    void minimizedByPlatform(bool minimized);
 
     // Whether any of the window can be seen, as its host reports: not while
     // it is minimised, hidden, or where the platform says so, wholly
@@ -118,6 +128,20 @@ public:
     void setKeyPreview(bool on) { keyPreview_ = on; }
     bool showInTaskbar() const { return showInTaskbar_; }
     void setShowInTaskbar(bool show) { showInTaskbar_ = show; }
+    // A window that must reach the person wherever they are: when it shows,
+    // it appears on the desktop they are on, above other programs' windows,
+    // and takes the focus; where the platform refuses a program the focus,
+    // the program's own window is flagged instead (urgent on X11, a flashing
+    // taskbar button on Windows) until the person comes to it.
+    bool demandsAttention() const { return demandsAttention_; }
+    void setDemandsAttention(bool demands) { demandsAttention_ = demands; }
+    // Opens centred on the monitor that holds the pointer (placeAtPointer)
+    // rather than over its owner.
+    bool opensAtPointer() const { return opensAtPointer_; }
+    void setOpensAtPointer(bool atPointer) { opensAtPointer_ = atPointer; }
+    // Brings the window to the front with the focus, restored first if it is
+    // minimised; a modal window over it comes along on top.
+    void comeForward();
 
     // What assistive technology says of the window: its name, its role,
     // and its description, which is worked out when a screen reader asks
@@ -228,6 +252,18 @@ public:
     void requestClose();
     // Runs the endingSoon handler while the window is loaded.
     void endingSoon();
+    // Runs the secondStart handler while the window is loaded.
+    void secondStart();
+
+    // The guard that decides whether input may act on the window at all
+    // (null: all input may). A host asks before it hands on any key press
+    // or mouse press; input not admitted goes nowhere.
+    void setInputGuard(InputGuard* guard) { guard_ = guard; }
+    bool admitsKey(bool autoRepeat) { return !guard_ || guard_->admitKey(autoRepeat); }
+    bool admitsPress() { return !guard_ || guard_->admitPress(); }
+    void keyboardFocusGained() {
+        if (guard_) guard_->keyboardFocusGained();
+    }
 
 private:
     // Where the focus cue shows now: a core-painted element's box.
@@ -248,12 +284,16 @@ private:
     bool missedPaint_ = false;  // changes came while out of sight
     int batches_ = 0;           // PaintBatch objects alive
     std::vector<Rect> held_;    // changes they hold, in a capacity kept between batches
+    WindowState restoredState_ = WindowState::Normal;  // the last state other than minimised
     Color backColor_ = Color::buttonFace();
     PictureHandle picture_;
     IconHandle icon_;
     BorderStyle border_ = BorderStyle::None;
     bool showInTaskbar_ = true;
+    bool demandsAttention_ = false;
+    bool opensAtPointer_ = false;
     bool keyPreview_ = false;
+    InputGuard* guard_ = nullptr;
     std::string accessibleName_;
     std::optional<WindowRole> accessibleRole_;
     std::function<std::string()> describe_;

@@ -55,6 +55,8 @@ TEST_F(AlarmCatchUpTest, ASuspendOverTheAlarmRingsOnWakingIfNoLaterThanTheLimit)
         {"asleep 30 s", lastMoment, 30 * kSecond, {december(10, 8, 1, 29)}},
         {"asleep 5 min", lastMoment, 5 * kMinute, {december(10, 8, 5, 59)}},
         {"asleep as long as the limit", lastMoment, catch_up::kMostLateMs, {december(10, 8, 30, 59)}},
+        // Waking at 8:31:00.000, exactly as late as the limit allows.
+        {"waking exactly the limit after it", lastMoment, catch_up::kMostLateMs + 1, {december(10, 8, 31, 0)}},
         {"asleep a second longer: a stale alarm", lastMoment, catch_up::kMostLateMs + kSecond, {}},
         {"asleep longer than the limit, waking a minute late", december(10, 7, 21, 59), 40 * kMinute,
          {december(10, 8, 1, 59)}},
@@ -72,6 +74,57 @@ TEST_F(AlarmCatchUpTest, ASuspendOverTheAlarmRingsOnWakingIfNoLaterThanTheLimit)
         std::vector<DateTime> all = row.rings;
         all.push_back(december(11, 8, 1, 0));
         EXPECT_EQ(alarm.rings(), all);
+    }
+}
+
+// The alarm rang yesterday and nothing checked since (a lid closed
+// overnight); the machine wakes inside the alarm's own second today, at its
+// first or its last millisecond. That check is today's ring.
+TEST_F(AlarmCatchUpTest, RangYesterdayAndWakingInsideItsSecondTodayRings) {
+    for (const int wakingMs : {0, 999}) {
+        SCOPED_TRACE(wakingMs);
+        sim.setClock(2026, 12, 9, 8, 1, 0);
+        CheckedAlarm alarm(sim, owner, DateTime::timeOfDay(8, 1, 0));
+        alarm.check();
+        ASSERT_EQ(alarm.rings().size(), 1u);
+        sim.passTime(kDay + wakingMs);
+        alarm.check();
+        EXPECT_EQ(alarm.rings(), (std::vector<DateTime>{december(9, 8, 1, 0), december(10, 8, 1, 0)}));
+    }
+}
+
+// A move of the wall clock counts as time passing while it differs from the
+// real time that passed by no more than the step tolerance: the alarm it
+// carries the clock over then rings at once. A larger move is the user
+// setting the clock, and jumps the alarm for today. The tolerance is 5 s:
+// readings a moment apart and a time service's corrections, far below the
+// minute a user sets a clock by. From 8:00:59, without real time passing,
+// over the 8:01:00 alarm.
+TEST_F(AlarmCatchUpTest, AMoveOverTheAlarmRingsItWithinTheStepToleranceAndNotBeyond) {
+    struct Row {
+        const char* name;
+        std::int64_t moveMs;
+        bool rings;
+    };
+    const std::int64_t tolerance = 5 * kSecond;
+    const std::vector<Row> rows = {
+        {"two seconds", 2 * kSecond, true},
+        {"just under the tolerance", tolerance - 1, true},
+        {"the tolerance", tolerance, true},
+        {"just over the tolerance", tolerance + 1, false},
+        {"twice the tolerance", 2 * tolerance, false},
+        {"a minute", kMinute, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        sim.setClock(2026, 12, 10, 8, 0, 59);
+        CheckedAlarm alarm(sim, owner, DateTime::timeOfDay(8, 1, 0));
+        alarm.check();
+        sim.setNowMs(sim.nowMs() + row.moveMs);
+        alarm.check();
+        const std::vector<DateTime> expected =
+            row.rings ? std::vector<DateTime>{sim.now()} : std::vector<DateTime>{};
+        EXPECT_EQ(alarm.rings(), expected);
     }
 }
 

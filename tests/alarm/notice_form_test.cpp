@@ -18,6 +18,12 @@ protected:
     NoticeFormTest() { sim.setClock(2026, 12, 10, 7, 30, 0); }
 
     Window& window() { return notice.window(); }
+    // Loads the notice and lets the quiet second pass, after which it takes
+    // keys and clicks (NoticeGuard).
+    void showAndWait() {
+        window().load();
+        sim.advance(NoticeGuard::kQuietMs);
+    }
     Element& element(const std::string& name) { return window().element(name); }
     Point centreOf(const std::string& name) {
         const Rect r = element(name).visibleRect();
@@ -28,7 +34,7 @@ protected:
     NoticeForm notice{sim, embeddedArtwork()};
 };
 
-TEST_F(NoticeFormTest, IsAFixedDialogWithoutTitleBarIconOrTaskbarButton) {
+TEST_F(NoticeFormTest, IsAFixedDialogWithoutTitleBarIconOrTaskbarButtonThatDemandsAttention) {
     EXPECT_EQ(window().name(), "frmabout");
     EXPECT_EQ(window().caption(), "");
     EXPECT_EQ(window().borderStyle(), BorderStyle::FixedDialog);
@@ -37,6 +43,8 @@ TEST_F(NoticeFormTest, IsAFixedDialogWithoutTitleBarIconOrTaskbarButton) {
     EXPECT_EQ(window().clientWidth(), 7380);
     EXPECT_EQ(window().clientHeight(), 4755);
     EXPECT_EQ(window().backColor(), Color::buttonFace());
+    EXPECT_TRUE(window().demandsAttention());
+    EXPECT_TRUE(window().opensAtPointer());
 }
 
 TEST_F(NoticeFormTest, HoldsEveryElementInsideItsFrameInStackingAndTabOrder) {
@@ -113,11 +121,11 @@ TEST_F(NoticeFormTest, TheEmblemIsStretchedOverItsBoxWithItsMaskAndLiesOverTheAu
 }
 
 TEST_F(NoticeFormTest, CloseAndAnyCharacterKeyUnloadTheNotice) {
-    window().load();
+    showAndWait();
     sim.click(window(), centreOf("cmdok"));
     EXPECT_FALSE(window().loaded());
     for (char32_t key : {U'a', U'7', U' ', U'\r', U'ü'}) {
-        window().load();
+        showAndWait();
         window().setFocus(&element("cmdmailme"));
         sim.keyPress(window(), key);
         EXPECT_FALSE(window().loaded()) << static_cast<unsigned>(key);
@@ -127,7 +135,7 @@ TEST_F(NoticeFormTest, CloseAndAnyCharacterKeyUnloadTheNotice) {
 
 TEST_F(NoticeFormTest, TabMovesAmongTheButtonsInTabOrderAndNeverClosesTheNotice) {
     for (int time = 0; time < 2; ++time) {
-        window().load();
+        showAndWait();
         EXPECT_EQ(window().focus(), &element("cmdok")) << "each notice opens with the focus on Close";
         for (const char* name : {"cmdmailme", "cmdmywebsite", "cmdok"}) {
             sim.keyPress(window(), U'\t');
@@ -142,7 +150,7 @@ TEST_F(NoticeFormTest, TabMovesAmongTheButtonsInTabOrderAndNeverClosesTheNotice)
 }
 
 TEST_F(NoticeFormTest, MailAndWebButtonsOpenTheirAddressEachTimeAndLeaveTheNoticeOpen) {
-    window().load();
+    showAndWait();
     sim.click(window(), centreOf("cmdmailme"));
     sim.click(window(), centreOf("cmdmywebsite"));
     sim.click(window(), centreOf("cmdmailme"));
@@ -153,7 +161,7 @@ TEST_F(NoticeFormTest, MailAndWebButtonsOpenTheirAddressEachTimeAndLeaveTheNotic
 }
 
 TEST_F(NoticeFormTest, TheFrameLabelsAndEmblemDoNothingWhenClicked) {
-    window().load();
+    showAndWait();
     for (const char* name : {"frmabout", "lblWarning", "imgLogo", "lblalarmtime", "lblVersion"}) {
         const Rect r = element(name).visibleRect();
         sim.click(window(), {r.left + 2, r.top + 2});

@@ -117,6 +117,35 @@ TEST_F(LifecycleTest, ADoubleClickCommitsTheEntryThenMinimises) {
     EXPECT_EQ(form.window().windowState(), WindowState::Minimized);
 }
 
+TEST_F(LifecycleTest, ShownAgainAfterAMinimiseTheWindowIsMaximisedAgain) {
+    acknowledgeFreeInfo();
+    form.start();
+    sim.doubleClick(form.window(), kBackground);
+    ASSERT_EQ(form.window().windowState(), WindowState::Minimized);
+    form.window().minimizedByPlatform(false);  // the taskbar or the window manager shows it again
+    EXPECT_EQ(form.window().windowState(), WindowState::Maximized);
+    form.window().minimizedByPlatform(true);
+    EXPECT_EQ(form.window().windowState(), WindowState::Minimized);
+    form.window().minimizedByPlatform(false);
+    EXPECT_EQ(form.window().windowState(), WindowState::Maximized);
+}
+
+TEST_F(LifecycleTest, ASecondStartBringsTheClockForwardMaximisedWithWhatWasTyped) {
+    form.start();  // the first-run message is answered, and never acknowledged
+    RecordingView view(form.window());
+    element("txtalarm").setText("9:09");  // typed, not committed
+    form.window().minimizedByPlatform(true);
+    const std::size_t messages = sim.messageBoxes().size();
+    sim.startAgain(form.window());
+    EXPECT_EQ(form.window().windowState(), WindowState::Maximized);
+    EXPECT_EQ(view.forwardRequests, 1);
+    EXPECT_EQ(element("txtalarm").text(), "9:09") << "no activation reloads the field";
+    EXPECT_EQ(sim.messageBoxes().size(), messages) << "no activation shows the first-run message again";
+    EXPECT_EQ(storedAlarm(), "12:00:00 PM");
+    sim.startAgain(form.window());
+    EXPECT_EQ(view.forwardRequests, 2) << "a clock already in front is brought forward all the same";
+}
+
 TEST_F(LifecycleTest, ExitControlEndsWithAnyButtonWhereverReleased) {
     struct Case {
         const char* name;

@@ -102,8 +102,7 @@ TEST_F(MainWindowTest, HitTestingFindsTheTopMostShownElement) {
 }
 
 TEST_F(MainWindowTest, OnlyWhatChangedIsReportedForRepainting) {
-    RecordingView view;
-    form.window().setView(&view);
+    RecordingView view(form.window());
     form.start();
     runTicks(20);  // every display has its first picture
     view.invalidated.clear();
@@ -114,7 +113,6 @@ TEST_F(MainWindowTest, OnlyWhatChangedIsReportedForRepainting) {
     for (const Rect& r : view.invalidated) {
         EXPECT_LT(r.area(), 800 * 600 / 10);
     }
-    form.window().setView(nullptr);
 }
 
 }  // namespace

@@ -15,15 +15,13 @@ TEST_F(RepaintTest, TicksReportOnlyThePixelsThatChangeAndDrawEachAboutOnce) {
     constexpr long long kMostPixelsPerTick = 6'000;  // the leaf strip alone is 17,688; a full redraw 480,000
 
     form.start();
-    RecordingView view;
-    form.window().setView(&view);
+    RecordingView view(form.window());
     RecordingPainter painter;
     for (int tick = 0; tick < kTicks; ++tick) {
         const std::size_t before = view.invalidated.size();
         runTicks(1);
         for (std::size_t i = before; i < view.invalidated.size(); ++i) form.window().paint(painter, view.invalidated[i]);
     }
-    form.window().setView(nullptr);
 
     long long drawn = 0;
     for (const RecordingPainter::Call& call : painter.calls) drawn += call.area.area();
@@ -38,8 +36,7 @@ TEST_F(RepaintTest, TicksReportOnlyThePixelsThatChangeAndDrawEachAboutOnce) {
 // hears of the run's changes only as the run ends, and so paints once.
 TEST_F(RepaintTest, ARunOfTheTickReachesTheHostWhole) {
     form.start();
-    RecordingView view;
-    form.window().setView(&view);
+    RecordingView view(form.window());
     runTicks(1);
     view.invalidated.clear();
     std::size_t toldDuringYields = 0;
@@ -48,7 +45,6 @@ TEST_F(RepaintTest, ARunOfTheTickReachesTheHostWhole) {
     sim.setYieldHook(nullptr);
     EXPECT_EQ(toldDuringYields, 0u);
     EXPECT_FALSE(view.invalidated.empty());
-    form.window().setView(nullptr);
 }
 
 // Painting only what each tick reported leaves the screen exactly as
@@ -61,8 +57,7 @@ TEST_F(RepaintTest, RepaintingWhatChangedGivesTheSameScreenAsAFullRepaint) {
     constexpr int kHeight = 600;
     sim.setClock(2026, 12, 10, 10, 59, 20);
     form.start();
-    RecordingView view;
-    form.window().setView(&view);
+    RecordingView view(form.window());
     PixelPainter screen(kWidth, kHeight);
     form.window().paint(screen, {0, 0, kWidth, kHeight});
 
@@ -80,7 +75,6 @@ TEST_F(RepaintTest, RepaintingWhatChangedGivesTheSameScreenAsAFullRepaint) {
     }
     EXPECT_EQ(form.window().element("imghourdisplay").picture(), embeddedArtwork().hour[22])
         << "the run reached the new hour's picture";
-    form.window().setView(nullptr);
 }
 
 // Out of sight (minimised, as the host reports) nothing goes to the host to
@@ -93,8 +87,7 @@ TEST_F(RepaintTest, OutOfSightNothingIsPaintedAndBackInSightTheFaceIsExactAtOnce
     constexpr int kHeight = 600;
     sim.setClock(2026, 12, 10, 10, 59, 58, 0);
     form.start();
-    RecordingView view;
-    form.window().setView(&view);
+    RecordingView view(form.window());
     PixelPainter screen(kWidth, kHeight);
     form.window().paint(screen, {0, 0, kWidth, kHeight});
     runTicks(1);
@@ -118,7 +111,6 @@ TEST_F(RepaintTest, OutOfSightNothingIsPaintedAndBackInSightTheFaceIsExactAtOnce
     view.invalidated.clear();
     runTicks(1);
     EXPECT_FALSE(view.invalidated.empty()) << "the tick paints again";
-    form.window().setView(nullptr);
 }
 
 }  // namespace

@@ -68,21 +68,28 @@ TEST(TimerTest, AHandlerPausedInAYieldIsNotReenteredAndMissedTicksAreNotQueued) 
     EXPECT_EQ(slowRuns, 1);
     EXPECT_EQ(deepest, 1) << "never re-entered";
     EXPECT_GE(fastRuns, 20) << "other timers run inside the wait";
-    sim.advance(100);
-    EXPECT_LE(slowRuns, 3) << "the missed ticks are not made up";
+    // The ten ticks that fell due meanwhile were dropped, not kept: the
+    // timer goes on at its own pace, the next tick at 1200 ms.
+    sim.advance(99);
+    EXPECT_EQ(slowRuns, 1) << "the missed ticks are not made up";
+    sim.advance(1);
+    EXPECT_EQ(slowRuns, 2);
 }
 
-TEST(TimerTest, AMessageBoxLetsTimersRunBehindIt) {
+// Time passes with nothing running (a suspended machine): the ticks that
+// fell due meanwhile come as one.
+TEST(TimerTest, TicksMissedWhileNothingRanComeAsOne) {
     SimRuntime sim;
     Timer timer(sim, "t", 50, true);
     int ticks = 0;
     timer.setHandler([&] { ++ticks; });
-    sim.setMessageBoxAnswer([&](const SimRuntime::MessageBoxCall&) {
-        sim.advance(500);
-        return kAnswerCancel;
-    });
-    EXPECT_EQ(sim.messageBox("text", MessageIcon::Information, MessageButtons::OkCancel, "title"), kAnswerCancel);
-    EXPECT_EQ(ticks, 10);
+    sim.passTime(1000);
+    sim.advance(0);
+    EXPECT_EQ(ticks, 1);
+    sim.advance(49);
+    EXPECT_EQ(ticks, 1);
+    sim.advance(1);
+    EXPECT_EQ(ticks, 2);
 }
 
 TEST(TimerTest, NothingRunsOnceTheProgramHasEnded) {

@@ -180,6 +180,64 @@ TEST(DecodeIco, RejectsMalformedFiles) {
     });
 }
 
+// `count` directory entries that all name one image, which follows the
+// directory: a well-formed file but for its count.
+Bytes sharingOneImage(const PictureSpec& spec, std::uint16_t count) {
+    const Bytes single = testing::writeIco({spec});
+    const std::size_t directoryEnd = ico::kEntries + ico::kEntryBytes * count;
+    Bytes file(single.begin(), single.begin() + ico::kEntries);
+    testing::put16(file, ico::kCount, count);
+    for (std::uint16_t i = 0; i < count; ++i) {
+        file.insert(file.end(), single.begin() + ico::kEntries, single.begin() + ico::kEntries + ico::kEntryBytes);
+        testing::put32(file, file.size() - ico::kEntryBytes + ico::kEntryOffset, static_cast<std::uint32_t>(directoryEnd));
+    }
+    file.insert(file.end(), single.begin() + static_cast<std::ptrdiff_t>(testing::icoImageOffset(single, 0)), single.end());
+    return file;
+}
+
+// Entries may share an image, so a small file can name one large image many
+// times: 65,535 entries of one 256 x 256 image are 1.3 MB on disk and would
+// decode to 16 GiB. The count is refused before any image is decoded.
+TEST(DecodeIco, RejectsMoreImagesThanTheLimitEvenWhenTheyShareOne) {
+    const PictureSpec small = image(16, 4);
+    const std::optional<Icon> atTheLimit = decode(sharingOneImage(small, 64));
+    ASSERT_TRUE(atTheLimit);  // control: the layout is sound
+    EXPECT_EQ(atTheLimit->images.size(), 64u);
+    EXPECT_FALSE(decode(sharingOneImage(small, 65)));
+
+    const Bytes huge = sharingOneImage(image(256, 32), 0xFFFF);
+    EXPECT_LT(huge.size(), 1'400'000u);
+    EXPECT_FALSE(decode(huge));
+}
+
+// An image must lie after the directory. Here the first entry names an
+// 8 x 8 image that starts where the second entry does, so that entry's 16
+// bytes are also the image header's first 16: width 40 and height 256
+// from its size field, its length the header's height (16) and its offset
+// the planes and depth (1 and 1: 65,537). A compressed image there, which
+// the decoder leaves out, makes the second entry sound too.
+TEST(DecodeIco, RejectsAnImageThatOverlapsTheDirectory) {
+    const Bytes single = testing::writeIco({image(8, 1)});
+    const std::size_t image0 = testing::icoImageOffset(single, 0);
+    const Bytes header(single.begin() + static_cast<std::ptrdiff_t>(image0), single.end());
+    const std::uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 0, 0, 0, 0, 0};
+    const auto twoEntries = [&](std::uint32_t firstImageAt) {
+        Bytes file = single;
+        testing::put16(file, ico::kCount, 2);
+        file.resize(65537);
+        file.insert(file.end(), std::begin(png), std::end(png));
+        file.insert(file.end(), header.begin(), header.end());  // a copy of the image after everything
+        testing::put32(file, ico::kEntries + ico::kEntryOffset, firstImageAt);
+        return file;
+    };
+    const Bytes apart = twoEntries(65537 + sizeof png);
+    ASSERT_EQ(testing::icoImageOffset(apart, 1), 65537u);
+    const std::optional<Icon> control = decode(apart);
+    ASSERT_TRUE(control);  // the same entries, the image apart from the directory
+    EXPECT_EQ(control->images.size(), 1u);
+    EXPECT_FALSE(decode(twoEntries(static_cast<std::uint32_t>(image0))));
+}
+
 TEST(DecodeIco, RejectsEveryTruncation) {
     const Bytes file = testing::writeIco({image(8, 4), image(3, 24)});
     ASSERT_TRUE(decode(file));

@@ -1,7 +1,7 @@
 #!/bin/sh
 # With the clock just before a committed alarm, the notice shows within two
 # seconds of the alarm time, its beep writes nothing to standard error, a key
-# closes it, and the stored alarm stays.
+# after a quiet second closes it, and the stored alarm stays.
 . "$(dirname "$0")/lib.sh"
 
 start_x
@@ -21,6 +21,7 @@ shown=$(date +%s)
 [ ! -s "$work/app.err" ] || fail "the alarm wrote to standard error: $(head -n 3 "$work/app.err")"
 
 notice=$(notice_window)
+quiet_second
 point_at $((x + 20)) $((y + 20))
 answer "$notice" a
 poll 5 notice_gone || fail "a key did not close the notice"

@@ -1,10 +1,10 @@
 #!/bin/sh
 # Stored values edited by hand that can still be read: an alarm that is not
 # a time, huge values, and what the store's own form allows besides (junk
-# lines in the settings file; a number where the registry holds text). The
-# program starts, keeps ticking, leaves through the exit control with status
-# 0, and never replaces a stored time that it could read. (Files that cannot
-# be read whole: unreadable_settings.sh.)
+# lines in the settings file, a file kept as a link; a number where the
+# registry holds text). The program starts, keeps ticking, leaves through the
+# exit control with status 0, and never replaces a stored time that it could
+# read. (Files that are no text: unreadable_settings.sh.)
 . "$(dirname "$0")/lib.sh"
 
 start_x
@@ -54,6 +54,27 @@ linux)
     } >"$settings_file"
     run_and_leave "huge other section"
     expect_setting Alarm currentime "6:15:00 PM"
+    # A settings file kept as a link into a dotfiles folder with nothing
+    # there yet, beside what three killed writes left, found in ~/.config:
+    # a relative XDG_CONFIG_HOME counts for nothing. The program writes
+    # through the link, removes its own leftovers (no other file) and
+    # leaves the folder it started in empty.
+    mkdir -p "$work/home/.config" "$work/dotfiles" "$work/started"
+    ln -s ../../dotfiles/clock.conf "$work/home/.config/Vordane Clock.conf"
+    for n in 1f2e3d4c 0 abc not-ours; do printf 'half' >"$work/dotfiles/clock.conf.new-$n"; done
+    config=$XDG_CONFIG_HOME home=$HOME
+    export HOME="$work/home" XDG_CONFIG_HOME=cfg
+    cd "$work/started"
+    run_and_leave "a link to nothing yet" first-run
+    cd - >/dev/null
+    export HOME="$home" XDG_CONFIG_HOME="$config"
+    [ -L "$work/home/.config/Vordane Clock.conf" ] || fail "the link to nothing yet is no link now"
+    settings_file="$work/dotfiles/clock.conf"
+    expect_setting Alarm currentime "12:00:00 PM"
+    expect_setting Popup okornot false
+    left=$(ls -A "$work/dotfiles" | tr '\n' ' ')
+    [ "$left" = "clock.conf clock.conf.new-not-ours " ] || fail "the dotfiles folder holds $left"
+    [ -z "$(ls -A "$work/started")" ] || fail "the folder the program started in holds $(ls -A "$work/started")"
     ;;
 wine)
     # A number where the registry holds text: the alarm as a DWORD reads as

@@ -1,9 +1,9 @@
 #!/bin/sh
 # The native controls as laid out, read from the screen, without a window
 # manager: the alarm field's sunken border round its centred, whole text;
-# the notice's dialog frame; Tab moves the notice's focus and leaves it
-# open, and a letter closes it. Under Wine also the door's date tooltip,
-# which the Windows program makes itself.
+# the notice's dialog frame; after a quiet second Tab moves the notice's
+# focus and leaves it open, and a letter closes it. Under Wine also the
+# door's date tooltip, which the Windows program makes itself.
 . "$(dirname "$0")/lib.sh"
 
 # The alarm field on the screenshot: at 534,484, 81 x 21 pixels.
@@ -103,7 +103,8 @@ notice=$(notice_window)
 geometry "$notice"
 point_at $((x + 20)) $((y + 20))
 xdotool windowfocus --sync "$notice" 2>/dev/null || true
-sleep 0.3
+# Drawn by now, and the notice takes keys after a quiet second.
+quiet_second
 screenshot
 # A raised frame: light on its top and left edge, dark at the bottom and right.
 light=$(shade $((x + 100)) "$y") dark=$(shade $((x + 100)) $((y + height - 1)))

@@ -93,9 +93,16 @@ app_tz=
 app_lang=en_US.UTF-8
 faketime_env=
 start_app() {
-    # shellcheck disable=SC2086  # the settings are separate words
-    env LANG="$app_lang" LC_ALL="$app_lang" $faketime_env ${app_tz:+TZ=$app_tz} $launcher "${1:-$program}" >"$work/app.out" 2>"$work/app.err" &
+    launch "${1:-$program}" app
     app_pid=$!
+}
+
+# launch PROGRAM NAME: starts PROGRAM in the background as start_app does,
+# its output in NAME.out and NAME.err of the scratch folder; its pid in $!.
+launch() {
+    prepare_program
+    # shellcheck disable=SC2086  # the settings are separate words
+    env LANG="$app_lang" LC_ALL="$app_lang" $faketime_env ${app_tz:+TZ=$app_tz} $launcher "$1" >"$work/$2.out" 2>"$work/$2.err" &
 }
 
 app_alive() { kill -0 "$app_pid" 2>/dev/null; }
@@ -257,9 +264,16 @@ notice_window() { app_window_sized -eq 498 323; }
 
 notice_gone() { ! notice_window >/dev/null; }
 
-# close_notice: a key closes the alarm notice that shows.
+# quiet_second: the notice takes keys only once the keyboard has been quiet
+# for a second with it on screen (alarm/notice_guard.h). Called once the
+# notice is seen; it maps a moment after its second starts, so a second
+# from then is enough, and a tenth more covers the clocks' steps.
+quiet_second() { sleep 1.1; }
+
+# close_notice: after a quiet second, a key closes the alarm notice that shows.
 close_notice() {
     notice=$(notice_window) || fail "no notice to close"
+    quiet_second
     point_at $((x + 20)) $((y + 20))
     answer "$notice" a
     poll 5 notice_gone || fail "a key did not close the notice"

@@ -1,12 +1,12 @@
 #!/bin/sh
-# Settings files that cannot be read whole: a stray continuation line that
-# would take the sections below it into a value, bytes that are not UTF-8,
-# random bytes. Each is kept aside once, byte for byte, as
-# "Vordane Clock.conf.unreadable-<date>-<time>"; a fresh file holds the
-# values that could be read, and alarms are stored as usual from then on. A
-# UTF-16 file with a byte-order mark is read and rewritten as UTF-8.
+# Settings files that are no text: a line holding NUL bytes, random bytes,
+# UTF-16 (a NUL byte in every line). Each is kept aside once, byte for byte,
+# as "Vordane Clock.conf.unreadable-<date>-<time>"; a fresh file holds the
+# lines that could be read, and alarms are stored as usual from then on.
+# Bytes that are not UTF-8 in a line of text (a comment saved in another
+# encoding) are no reason to keep anything aside: the line stays as it is.
 . "$(dirname "$0")/lib.sh"
-linux_only "a settings file that cannot be read whole belongs to the Linux store; the Windows program keeps its values in the registry"
+linux_only "a settings file that is no text belongs to the Linux store; the Windows program keeps its values in the registry"
 
 start_x
 
@@ -30,14 +30,13 @@ settings_are() {
     cmp -s "$settings_file" "$work/expected" || fail "the settings file holds '$(cat "$settings_file")'"
 }
 
-# A stray continuation takes [Alarm] into the value of "note" for Qt's
-# reader. The first activation stores "true" again: the original is kept
-# aside and the fresh file holds the alarm and the acknowledgement.
-printf 'note=\\\n[Alarm]\ncurrentime=7:30:00 AM\n[Popup]\nokornot=true\n' >"$settings_file"
+# A line with NUL bytes. The first activation stores "true" again: the
+# original is kept aside and the fresh file holds the other lines.
+printf 'note=a\000b\n[Alarm]\ncurrentime=7:30:00 AM\n[Popup]\nokornot=true\n' >"$settings_file"
 cp "$settings_file" "$work/original"
-run_and_leave "swallowed section"
-expect_kept "swallowed section"
-settings_are '[Alarm]\ncurrentime=7:30:00 AM\n\n[Popup]\nokornot=true\n'
+run_and_leave "NUL bytes"
+expect_kept "NUL bytes"
+settings_are '[Alarm]\ncurrentime=7:30:00 AM\n[Popup]\nokornot=true\n'
 
 # From then on a committed alarm is stored, and nothing more is kept aside.
 start_app
@@ -49,29 +48,30 @@ wait_setting Alarm currentime "9:09:00 AM"
 press_exit
 wait_exit
 expect_kept "after the recovery"
-settings_are '[Alarm]\ncurrentime=9:09:00 AM\n\n[Popup]\nokornot=true\n'
+settings_are '[Alarm]\ncurrentime=9:09:00 AM\n[Popup]\nokornot=true\n'
 
-# Invalid UTF-8 in both values, and random bytes: nothing can be read, so
-# the first-run message comes and the default alarm is stored afresh.
-for case in "invalid UTF-8" "random bytes"; do
+# Random bytes (some of them NUL) and UTF-16 from a Windows editor: nothing
+# can be read, so the first-run message comes and the default alarm is
+# stored afresh.
+for case in "random bytes" "UTF-16"; do
     clear_settings
     if [ "$case" = "random bytes" ]; then
         awk 'BEGIN { srand(7); for (i = 0; i < 4096; i++) printf "%c", int(rand() * 256) }' >"$settings_file"
     else
-        printf '[Alarm]\ncurrentime=\377\3767:30\300\n[Popup]\nokornot=\303\050\n' >"$settings_file"
+        { printf '\377\376'; printf '[Alarm]\ncurrentime=7:30:00 AM\n[Popup]\nokornot=true\n' | iconv -f UTF-8 -t UTF-16LE; } >"$settings_file"
     fi
+    tr -d '\000' <"$settings_file" | cmp -s - "$settings_file" && fail "$case: the file holds no NUL byte"
     cp "$settings_file" "$work/original"
     run_and_leave "$case" first-run
     expect_kept "$case"
     expect_setting Alarm currentime "12:00:00 PM"
 done
 
-# UTF-16 with a byte-order mark, as some Windows editors save: read as it
-# is (no first-run message, the alarm kept), then written back as UTF-8.
+# A comment in Latin-1 beside the values: read, and kept as it is.
 clear_settings
-text='[Alarm]\ncurrentime=7:30:00 AM\n[Popup]\nokornot=true\n'
-{ printf '\377\376'; printf '%b' "$text" | iconv -f UTF-8 -t UTF-16LE; } >"$settings_file"
-run_and_leave "UTF-16"
-[ -z "$(kept_files)" ] || fail "UTF-16: the file was kept aside"
+text='; Gr\0374\0337e\n[Alarm]\ncurrentime=7:30:00 AM\n[Popup]\nokornot=true\n'
+printf '%b' "$text" >"$settings_file"
+run_and_leave "Latin-1 comment"
+[ -z "$(kept_files)" ] || fail "Latin-1 comment: the file was kept aside"
 settings_are "$text"
 echo "PASS"

@@ -67,8 +67,7 @@ TEST_F(TickTest, ARunYieldsSixtyOneTimes) {
 }
 
 TEST_F(TickTest, RunsWithinOneSecondWriteTheSameCaption) {
-    RecordingView view;
-    form.window().setView(&view);
+    RecordingView view(form.window());
     form.start();
     runTicks(1);
     const std::string first = form.window().caption();
@@ -76,7 +75,6 @@ TEST_F(TickTest, RunsWithinOneSecondWriteTheSameCaption) {
     runTicks(2);  // 10:15:20.45, still the same second
     EXPECT_EQ(form.window().caption(), first);
     EXPECT_EQ(view.captionChanges, changes) << "an unchanged caption is not passed to the platform";
-    form.window().setView(nullptr);
 }
 
 // The second-number scan against a clock that moves during it. `moveAtYield`

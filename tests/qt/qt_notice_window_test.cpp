@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -23,17 +24,18 @@ protected:
         runtime.showWindow(owner);
     }
 
-    // Runs `inspect` once the notice shows; returns after the notice closed.
-    void showNotice(std::function<void(WindowHost&)> inspect) {
+    // Runs `inspect` once the notice has shown for `afterMs`; returns after
+    // the notice closed.
+    void showNotice(std::function<void(WindowHost&)> inspect, int afterMs = 50) {
         bool inspected = false;
-        QTimer::singleShot(50, [&] {
+        QTimer::singleShot(afterMs, [&] {
             WindowHost* host = runtime.hostOf(notice.window());
             ASSERT_NE(host, nullptr);
             inspected = true;
             inspect(*host);
         });
         // A closing deadline, so a notice that ignores its keys fails rather than hangs.
-        QTimer::singleShot(3000, [&] {
+        QTimer::singleShot(afterMs + 3000, [&] {
             if (notice.window().loaded()) notice.window().unload();
         });
         showModal(notice.window(), owner);
@@ -46,6 +48,10 @@ protected:
         }
         return nullptr;
     }
+
+    // The notice takes keys once the keyboard has been quiet for this long
+    // with the notice on screen (NoticeGuard).
+    static constexpr int kQuiet = static_cast<int>(NoticeGuard::kQuietMs) + 50;
 
     QtRuntime runtime;
     Window owner{runtime, "owner", 6000, 6000};
@@ -88,7 +94,7 @@ TEST_F(QtNoticeWindowTest, TabAndShiftTabMoveTheFocusAmongTheButtonsAndKeepItOpe
         EXPECT_EQ(host.focusWidget(), buttonNamed(host, "Close"));
         EXPECT_TRUE(notice.window().loaded()) << "Tab is no character key";
         notice.window().unload();
-    });
+    }, kQuiet);
 }
 
 TEST(QtFontsTest, TheLayoutsWindowsFontsResolveToArialMetricLiberationSans) {
@@ -107,8 +113,31 @@ TEST_F(QtNoticeWindowTest, AnyCharacterKeyClosesItEvenWhenAButtonHasTheFocus) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
             QCoreApplication::sendEvent(buttonNamed(host, "Close"), &press);
             EXPECT_FALSE(notice.window().loaded()) << key.toStdString();
-        });
+        }, kQuiet);
     }
+}
+
+TEST_F(QtNoticeWindowTest, InputTooSoonOrFromAHeldKeyReachesNeitherTheNoticeNorItsButtons) {
+    const auto send = [](QWidget* to, QEvent&& event) { QCoreApplication::sendEvent(to, &event); };
+    showNotice([&](WindowHost& host) {
+        // Just shown: Space on the focused "Close" and a click on it would close it.
+        QPushButton* close = buttonNamed(host, "Close");
+        ASSERT_EQ(host.focusWidget(), close);
+        send(close, QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+        send(close, QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+        EXPECT_TRUE(notice.window().loaded()) << "Space in the first second";
+        const QPointF centre = QRectF(close->rect()).center();
+        send(close, QMouseEvent(QEvent::MouseButtonPress, centre, close->mapToGlobal(centre), Qt::LeftButton,
+                                Qt::LeftButton, Qt::NoModifier));
+        send(close, QMouseEvent(QEvent::MouseButtonRelease, centre, close->mapToGlobal(centre), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier));
+        EXPECT_TRUE(notice.window().loaded()) << "a click in the first half second";
+        QTimer::singleShot(kQuiet, [&, close] {
+            send(close, QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"), true));
+            EXPECT_TRUE(notice.window().loaded()) << "an auto-repeated key after a quiet second";
+            notice.window().unload();
+        });
+    });
 }
 
 }  // namespace

@@ -113,6 +113,18 @@ TEST_F(QtWindowTest, TicksRepaintOnlyWhatChanged) {
     EXPECT_LT(perTick, 480000 / 4);
 }
 
+TEST_F(QtWindowTest, MinimisedItKeepsItsMaximisedStateAndIsRestoredMaximised) {
+    form.window().setWindowState(WindowState::Minimized);
+    EXPECT_TRUE(host->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(host->windowState() & Qt::WindowMaximized) << "the window manager keeps it for the restore";
+    // The window manager reports it minimised, and later shown again in a
+    // plain state: it is maximised again.
+    host->setWindowState(Qt::WindowMinimized);
+    host->setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(form.window().windowState(), WindowState::Maximized);
+    EXPECT_EQ(host->windowState() & ~Qt::WindowActive, Qt::WindowMaximized);
+}
+
 // The entry field as the user types into it: keys arrive as the window
 // system delivers them, many at once when the clock is busy.
 class QtTypingTest : public QtWindowTest {

@@ -39,18 +39,31 @@ public:
     Rect clip;
 };
 
-// A backend's view that only collects the rectangles the window reports changed.
+// A backend's view that only collects the rectangles the window reports
+// changed, and counts the other requests a host carries out.
 class RecordingView final : public WindowView {
 public:
+    // Reports to this view come from `window` for as long as it lives, also
+    // when a failed assertion leaves the test early.
+    explicit RecordingView(Window& window) : window_(window) { window_.setView(this); }
+    RecordingView(const RecordingView&) = delete;
+    RecordingView& operator=(const RecordingView&) = delete;
+    ~RecordingView() override { window_.setView(nullptr); }
+
     std::vector<Rect> invalidated;
     int captionChanges = 0;
+    int forwardRequests = 0;
     void invalidate(const Rect& area) override { invalidated.push_back(area); }
     void captionChanged() override { ++captionChanges; }
+    void forwardRequested() override { ++forwardRequests; }
     long long pixels() const {
         long long sum = 0;
         for (const Rect& r : invalidated) sum += r.area();
         return sum;
     }
+
+private:
+    Window& window_;
 };
 
 // The main window on the simulated runtime, at a fixed date and time.

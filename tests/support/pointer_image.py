@@ -4,7 +4,6 @@ real-window test can tell the butterfly from the arrow and see its size.
 Reads it through XFixes, the only X interface that hands out the image of
 a cursor another program set. Exits 1 without a display or XFixes."""
 import ctypes
-import ctypes.util
 import hashlib
 import sys
 
@@ -19,10 +18,13 @@ class CursorImage(ctypes.Structure):
 
 
 def main():
-    names = [ctypes.util.find_library(n) for n in ("X11", "Xfixes")]
-    if not all(names):
+    # The libraries by their sonames: find_library would start ldconfig in a
+    # child process, which can fail on a busy machine and read as no XFixes.
+    try:
+        x11, xfixes = ctypes.CDLL("libX11.so.6"), ctypes.CDLL("libXfixes.so.3")
+    except OSError as e:
+        print(e, file=sys.stderr)
         return 1
-    x11, xfixes = (ctypes.CDLL(n) for n in names)
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
@@ -31,9 +33,11 @@ def main():
     xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
     display = x11.XOpenDisplay(None)
     if not display:
+        print("no X display", file=sys.stderr)
         return 1
     image = xfixes.XFixesGetCursorImage(display)
     if not image:
+        print("XFixes gave no pointer image", file=sys.stderr)
         x11.XCloseDisplay(display)
         return 1
     c = image.contents

@@ -6,10 +6,7 @@
 . "$(dirname "$0")/lib.sh"
 
 pointer() { python3 "$top/tests/support/pointer_image.py"; }
-if ! pointer >/dev/null 2>&1; then
-    echo "butterfly_flaps: the pointer's picture cannot be read (python3 and libXfixes); skipped"
-    exit 0
-fi
+need_tool "the pointer's picture cannot be read (python3 and libXfixes)" pointer
 
 # flapped: two different pointer pictures over the exit control.
 seen=

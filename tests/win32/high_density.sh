@@ -6,16 +6,14 @@
 # face around it. Usage: high_density.sh VordaneClock.exe SOURCE_FOLDER
 . "$(dirname "$0")/lib.sh"
 
-if ! command -v python3 >/dev/null || ! command -v import >/dev/null; then
-    echo "high_density: python3 or ImageMagick is missing; skipped"
-    exit 0
-fi
+need_tool "python3 is missing" command -v python3
+need_tool "ImageMagick's import is missing" command -v import
+need_tool "the pointer's picture cannot be read (python3 and libXfixes)" python3 "$top/tests/support/pointer_image.py"
 read -r width height <<EOT
 $(xdotool getdisplaygeometry)
 EOT
 if [ "$width" -lt 1200 ] || [ "$height" -lt 900 ]; then
-    echo "high_density: the screen ($width x $height) cannot show the face at 1.5x; skipped"
-    exit 0
+    skip "the screen ($width x $height) cannot show the face at 1.5x"
 fi
 
 work=$(mktemp -d)
@@ -39,7 +37,8 @@ shot() {
     sleep 2
     xdotool mousemove $(at "$1" 120 300)
     sleep 0.7
-    python3 "$top/tests/support/pointer_image.py" >"$work/$1.pointer" || true
+    python3 "$top/tests/support/pointer_image.py" >"$work/$1.pointer" ||
+        fail "the pointer's picture over the face at $1 DPI cannot be read"
     import -window root -depth 8 "ppm:$work/$1.ppm"
     xdotool mousedown 1
     sleep 0.3
@@ -106,8 +105,6 @@ ok &= all(abs(device(a) - b) <= 3 for a, b in zip(text[0], text[1]))
 sys.exit(0 if ok else 1)
 PY
 
-read -r pw ph digest <"$work/144.pointer" || true
-if [ -n "${pw:-}" ] && [ "$pw" != 48 ]; then
-    fail "the butterfly pointer is $pw x $ph at 144 DPI, not 48 x 48"
-fi
+read -r pw ph digest <"$work/144.pointer" || fail "no pointer picture was read at 144 DPI"
+[ "$pw" = 48 ] && [ "$ph" = 48 ] || fail "the butterfly pointer is $pw x $ph at 144 DPI, not 48 x 48"
 echo "high_density: passed"

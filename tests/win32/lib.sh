@@ -15,6 +15,23 @@ fail() {
     exit 1
 }
 
+# skip REASON: a check that cannot run here says why and exits 77, as the
+# scenarios of tests/e2e do.
+skip() {
+    echo "$name: skipped: $*"
+    exit 77
+}
+
+# need_tool REASON COMMAND...: the tool the check needs answers; otherwise
+# the check is skipped, except under CI, which installs every tool.
+need_tool() {
+    reason=$1
+    shift
+    said=$("$@" 2>&1 >/dev/null) && return 0
+    [ -z "${CI:-}" ] || fail "$reason: $said"
+    skip "$reason: $said"
+}
+
 # within SECONDS COMMAND...: runs COMMAND every half second until it holds;
 # false once SECONDS have passed. COMMAND may wait with within itself.
 within() {
@@ -43,6 +60,7 @@ ended() { ! running; }
 # sets main to its main window once the caption shows the time.
 start_clock() {
     program=${1:-$exe}
+    prepare_program
     (cd "$(dirname "$program")" && exec wine "$program" </dev/null >/dev/null 2>&1) &
     pid=$!
     within 60 has_main || fail "no main window"

@@ -8,14 +8,15 @@ launcher=
 # random from a range of its own, skipped when its lock or socket exists,
 # and given up when another server takes it at the same moment. Without
 # -noreset the server resets when its last client leaves, and a program
-# started again at that moment finds no display.
+# started again at that moment finds no display. start_x SIZE: a screen of
+# SIZE pixels rather than 1024x768.
 start_x() {
     for attempt in 1 2 3 4 5; do
         n=$(awk -v seed="$$$attempt" 'BEGIN { srand(seed); print 300 + int(rand() * 600) }')
         if [ -e "/tmp/.X$n-lock" ] || grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix; then
             continue
         fi
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
+        Xvfb ":$n" -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 2>"$work/xvfb.log" &
         xvfb_pid=$!
         DISPLAY=:$n
         export DISPLAY
@@ -25,6 +26,9 @@ start_x() {
     done
     fail "no X server answered: $(cat "$work/xvfb.log")"
 }
+
+# prepare_program: nothing to ready before a start.
+prepare_program() { :; }
 
 x_settled() { x_answers || ! kill -0 "$xvfb_pid" 2>/dev/null; }
 x_answers() { kill -0 "$xvfb_pid" 2>/dev/null && xdpyinfo >/dev/null 2>&1; }

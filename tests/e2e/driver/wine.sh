@@ -24,6 +24,17 @@ seed_settings() {
     store add "$store_key\\Popup" /v okornot /d true /f >/dev/null
 }
 
+# prepare_program: Wine hands its windows to the display's window manager,
+# and where none runs it still waits up to 2 s for one each time it hides a
+# window (a closed dialog or message box, the program's end). So the
+# windows of a program started now are the manager's only where one runs;
+# otherwise Wine keeps them, hides them at once, and gives the keys to the
+# active window itself, as Windows does.
+prepare_program() {
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then managed=Y; else managed=N; fi
+    store add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f >/dev/null
+}
+
 # setting GROUP KEY: the string value as the registry holds it, or nothing;
 # a value of another type reads as nothing.
 setting() {
