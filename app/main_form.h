@@ -10,6 +10,7 @@
 #include "app/lifecycle/exit_control.h"
 #include "app/pointer/butterfly_pointer.h"
 #include "app/runtime.h"
+#include "app/window/second_beat.h"
 #include "app/window/timer.h"
 #include "app/window/window.h"
 #include "assets/artwork.h"
@@ -35,6 +36,7 @@ public:
 
     Window& window() { return window_; }
     Timer& timer(const std::string& name);
+    SecondBeat& secondBeat() { return beat_; }
     Tick& tick() { return tick_; }
     AlarmEntry& alarmEntry() { return alarmEntry_; }
     AlarmDoor& door() { return *door_; }
@@ -48,10 +50,14 @@ public:
     void Form_SecondStart();
 
 private:
+    // The face went out of sight or came back.
+    void faceSeen(bool seen);
+
     Runtime& runtime_;
     Window window_;
     bool built_;  // the layout is in the window before the parts below look up their elements
     std::vector<std::unique_ptr<Timer>> timers_;
+    SecondBeat beat_;
     HourIndicator hours_;
     MinuteIndicator minutes_;
     SecondsIndicator seconds_;
