@@ -26,6 +26,7 @@ MainForm::MainForm(Runtime& runtime, const Artwork& artwork)
     : runtime_(runtime),
       window_(runtime, layout::kWindowName, layout::kClientWidth, layout::kClientHeight),
       layout_(window_, artwork),
+      beat_(runtime),
       hours_(runtime, window_.element("imghourdisplay"), window_.frameSet("imghour")),
       minutes_(runtime, window_.element("imgsmokedisplay")),
       seconds_(window_.element("imgseconddisplay"), window_.element("lblseconds"), window_.frameSet("imgsecond")),
@@ -42,6 +43,7 @@ MainForm::MainForm(Runtime& runtime, const Artwork& artwork)
     window_.events.click = [this] { Form_Click(); };
     window_.events.dblClick = [this] { Form_DblClick(); };
     window_.events.unload = [this] { Form_Unload(); };
+    window_.events.onScreenChanged = [this] { faceSeen(window_.onScreen()); };
     // A close by the platform (the close key, logging off) leaves the way the exit control does.
     window_.events.closeRequest = [this] { unloadAndEnd(window_, runtime_); };
     // Before an ending that may not wait for a close, the entry is stored as the unload would store it.
@@ -50,6 +52,8 @@ MainForm::MainForm(Runtime& runtime, const Artwork& artwork)
     Element& exit = window_.element("imgexit0");
     exit.events.mouseDown = [this](MouseButton button) { exit_.imgexit0_MouseDown(button); };
     exit.events.mouseUp = [this](MouseButton button) { exit_.imgexit0_MouseUp(button); };
+    exit.events.mouseEnter = [this] { butterfly_.pointerEntered(); };
+    exit.events.mouseLeave = [this] { butterfly_.pointerLeft(); };
     window_.element("imgalarmdisplay").events.mouseMove = [this] { dateTooltip_.imgalarmdisplay_MouseMove(); };
     window_.element("imgalarmdisplay").events.click = [this] { door_->imgalarmdisplay_Click(); };
     window_.element("imgalarmdisplay").events.keyPress = [this] { door_->imgalarmdisplay_KeyPress(); };
@@ -81,10 +85,22 @@ void MainForm::Form_Load() {
     timer("tmsecond").setHandler([this] { tick_.tmsecond_Timer(); });
     timer("tmalarm").setHandler([this] { trigger_.tmalarm_Timer(); });
     timer("tmbuttfly").setHandler([this] { butterfly_.tmbuttfly_Timer(); });
+    // The program wakes only when something it shows can change. What the
+    // alarm check finds changes only with the clock's second, or with the
+    // clock itself, or with a commit; it runs then.
+    beat_.join(timer("tmalarm"));
+    runtime_.setClockChangeHandler([this] { beat_.beatNow(); });
+    // The butterfly flaps only where it can be seen: under the pointer.
+    butterfly_.start(timer("tmbuttfly"));
+    if (!window_.onScreen()) faceSeen(false);
     door_ = std::make_unique<AlarmDoor>(
         AlarmDoor::Parts{window_.element("imgalarmdisplay"), window_.frameSet("imgalarmdoor"),
                          window_.element("txtalarm"), timer("tmopenalarmdoor"), timer("tmclosealarmdoor")},
-        AlarmDoor::Entry{[this] { alarmEntry_.loadalarm(); }, [this] { alarmEntry_.readalarm(); },
+        AlarmDoor::Entry{[this] { alarmEntry_.loadalarm(); },
+                         [this] {
+                             alarmEntry_.readalarm();
+                             beat_.beatNow();
+                         },
                          [this] { alarmEntry_.savealarm(); }});
     timer("tmopenalarmdoor").setHandler([this] { door_->tmopenalarmdoor_Timer(); });
     timer("tmclosealarmdoor").setHandler([this] { door_->tmclosealarmdoor_Timer(); });
@@ -109,6 +125,24 @@ void MainForm::Form_DblClick() {
 }
 
 void MainForm::Form_Unload() { alarmEntry_.savealarm(); }
+
+void MainForm::faceSeen(bool seen) {
+    if (timers_.empty()) return;  // not loaded yet: the load looks for itself
+    Timer& tick = timer("tmsecond");
+    if (!seen) {
+        // Out of sight the face is not painted; the caption, which the
+        // taskbar shows, changes with the second, so the tick runs then.
+        beat_.join(tick);
+        return;
+    }
+    if (!beat_.leads(tick)) return;
+    beat_.leave(tick);
+    // Back in sight the whole face is painted afresh. The tick refreshes
+    // the hour picture only every fifth run, seconds apart while out of
+    // sight: it is brought up to date before it shows.
+    hours_.sethouram();
+    hours_.sethourpm();
+}
 
 // The person started the clock again, looking for it: it comes to the front
 // as it was, maximised again if minimised, with whatever is typed into the

@@ -9,6 +9,7 @@
 #include "app/lifecycle/exit_control.h"
 #include "app/pointer/butterfly_pointer.h"
 #include "app/runtime.h"
+#include "app/window/second_beat.h"
 #include "app/window/timer.h"
 #include "app/window/window.h"
 #include "assets/artwork.h"
@@ -34,6 +35,7 @@ public:
 
     Window& window() { return window_; }
     Timer& timer(const std::string& name);
+    SecondBeat& secondBeat() { return beat_; }
     Tick& tick() { return tick_; }
     AlarmEntry& alarmEntry() { return alarmEntry_; }
     AlarmDoor& door() { return *door_; }
@@ -47,6 +49,9 @@ public:
     void Form_SecondStart();
 
 private:
+    // The face went out of sight or came back.
+    void faceSeen(bool seen);
+
     Runtime& runtime_;
     Window window_;
     // Made right after the window, it lays the window out, so that the parts
@@ -55,6 +60,7 @@ private:
         Layout(Window& window, const Artwork& artwork);
     } layout_;
     std::vector<std::unique_ptr<Timer>> timers_;
+    SecondBeat beat_;
     HourIndicator hours_;
     MinuteIndicator minutes_;
     SecondsIndicator seconds_;

@@ -13,6 +13,9 @@ constexpr int kRunsPerHourRefresh = 5;
 Tick::Tick(Runtime& runtime, Parts parts) : runtime_(runtime), parts_(std::move(parts)) {}
 
 void Tick::tmsecond_Timer() {
+    // The run's changes are painted together when it ends, not a part of
+    // them in its first yield: one paint a tick.
+    const Window::PaintBatch paintOnce(parts_.window);
     caption_.assign(kCaptionPrefix);
     caption_ += dateToText(runtime_.currentTime(), runtime_.regionalForms());
     parts_.window.setCaption(caption_);

@@ -17,7 +17,8 @@ namespace vclock {
 // frame and place, a yield, leaf frame and label place, the second-number
 // scan (60 more yields), and every fifth run the hour picture. It owns the
 // face's animation state; it keeps nothing across a yield but its scan
-// candidate, so whatever runs inside a yield sees a consistent face.
+// candidate, so whatever runs inside a yield sees a consistent face. What a
+// run changes is painted once, as it ends.
 class Tick {
 public:
     struct Parts {

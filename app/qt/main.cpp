@@ -10,6 +10,11 @@
 int main(int argc, char** argv) {
     // Without the replacements the text only looks wider; the clock runs on.
     vclock::qt::useMetricCompatibleFonts();
+    // Every tick repaints a few small places. Drawn through memory shared
+    // with the X server, each paint would wait for the server to be done
+    // reading the last one (a round trip, and a wake-up of Qt's X reader,
+    // every tick); sent over the connection, they need no answer.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vordane Clock"));
     vclock::qt::OneClock oneClock;

@@ -2,6 +2,8 @@
 
 #include <time.h>
 
+#include <utility>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -21,14 +23,26 @@ namespace {
 
 class QtTimerHandle final : public TimerHandle {
 public:
-    QtTimerHandle(Runtime& runtime, int intervalMs, std::function<void()> onDue) : onDue_(std::move(onDue)) {
-        QObject::connect(&timer_, &QTimer::timeout, [&runtime, this] { runtime.dispatch(onDue_); });
+    QtTimerHandle(Runtime& runtime, int intervalMs, std::function<void()> onDue)
+        : onDue_(std::move(onDue)), intervalMs_(std::max(1, intervalMs)) {
+        QObject::connect(&timer_, &QTimer::timeout, [&runtime, this] {
+            // After a restarted tick the interval holds again.
+            if (std::exchange(restarted_, false)) timer_.start(intervalMs_);
+            runtime.dispatch(onDue_);
+        });
         timer_.setTimerType(Qt::PreciseTimer);
-        timer_.start(std::max(1, intervalMs));
+        timer_.start(intervalMs_);
+    }
+
+    void restart(int delayMs) override {
+        restarted_ = true;
+        timer_.start(std::max(0, delayMs));
     }
 
 private:
     std::function<void()> onDue_;
+    int intervalMs_;
+    bool restarted_ = false;
     QTimer timer_;
 };
 
@@ -64,6 +78,10 @@ ClockReading QtRuntime::readClock() {
     // zone's offset exactly.
     const qint64 utcMs = QDateTime::currentMSecsSinceEpoch();
     return {localTime_.localAt(utcMs), utcMs, elapsedMs(utcMs)};
+}
+
+void QtRuntime::setClockChangeHandler(std::function<void()> handler) {
+    clockWatch_ = std::make_unique<ClockWatch>([this, handler = std::move(handler)] { dispatch(handler); });
 }
 
 TextExtent QtRuntime::measureText(const Font& font, const std::string& text) {

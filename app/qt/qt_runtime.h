@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <QPointer>
 
 #include "app/runtime/local_time_cache.h"
 #include "app/qt/beeper.h"
+#include "app/qt/clock_watch.h"
 #include "app/qt/qt_settings_store.h"
 #include "app/qt/window_host.h"
 #include "app/runtime.h"
@@ -23,6 +25,7 @@ public:
 
     ClockReading readClock() override;
     const RegionalForms& regionalForms() override { return forms_; }
+    void setClockChangeHandler(std::function<void()> handler) override;
     TextExtent measureText(const Font& font, const std::string& text) override;
     std::unique_ptr<TimerHandle> startTimer(int intervalMs, std::function<void()> onDue) override;
     void showWindow(Window& window) override;
@@ -51,6 +54,7 @@ private:
     QtSettingsStore settings_;
     Beeper beeper_;
     std::vector<QPointer<WindowHost>> hosts_;
+    std::unique_ptr<ClockWatch> clockWatch_;
     bool ended_ = false;
 };
 

@@ -14,8 +14,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 #include <qdrawutil.h>
 
 #include "app/pointer/pointer_image.h"
@@ -194,6 +196,12 @@ std::string WindowHost::fieldText(const Element& element) {
 
 void WindowHost::invalidate(const Rect& area) { update(widgetRect(area)); }
 
+void WindowHost::invalidateAreas(std::span<const Rect> areas) {
+    QRegion region;
+    for (const Rect& area : areas) region += widgetRect(area);
+    update(region);
+}
+
 Point WindowHost::clientPoint(QPointF at) const {
     return {static_cast<int>(at.x()) - frameWidth_, static_cast<int>(at.y()) - frameWidth_};
 }
@@ -316,7 +324,11 @@ void WindowHost::controlChanged(Element& element) {
     if (auto it = controls_.find(&element); it != controls_.end()) syncControl(element, *it->second);
 }
 
-void WindowHost::pointerChanged() { updatePointer(mapFromGlobal(QCursor::pos())); }
+void WindowHost::pointerChanged() {
+    // Where the pointer was last seen: asking the display where it is now
+    // would wait for an answer each time the butterfly flaps.
+    if (pointer_) updatePointer(*pointer_);
+}
 
 void WindowHost::focusRequested(Element& element, FocusCause cause) {
     const bool byKeyboard = cause == FocusCause::Keyboard;
@@ -370,12 +382,14 @@ bool WindowHost::pressAdmitted() {
 }
 
 void WindowHost::mousePressEvent(QMouseEvent* event) {
+    pointer_ = event->position().toPoint();
     if (!pressAdmitted()) return;
     toWindow([&](Window& w) { w.mousePress(clientPoint(event->position()), coreButton(event->button())); });
     updatePointer(event->position().toPoint());
 }
 
 void WindowHost::mouseReleaseEvent(QMouseEvent* event) {
+    pointer_ = event->position().toPoint();
     toWindow([&](Window& w) { w.mouseRelease(clientPoint(event->position()), coreButton(event->button())); });
     updatePointer(event->position().toPoint());
 }
@@ -386,6 +400,7 @@ void WindowHost::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void WindowHost::mouseMoveEvent(QMouseEvent* event) {
+    pointer_ = event->position().toPoint();
     toWindow([&](Window& w) { w.mouseMove(clientPoint(event->position())); });
     updatePointer(event->position().toPoint());
 }
@@ -406,7 +421,25 @@ bool WindowHost::keyToWindow(QKeyEvent* event) {
     return done || window_ == nullptr;
 }
 
+void WindowHost::showEvent(QShowEvent* event) {
+    // Whether the window can be seen is the platform window's exposure:
+    // minimised, or on another desktop, it is not exposed. A minimise the
+    // platform refuses leaves it exposed, and the face keeps painting.
+    if (!watchingExposure_ && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        watchingExposure_ = true;
+    }
+    QWidget::showEvent(event);
+}
+
 bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
+    // Before Qt paints for the exposure, so that a face that changed out of
+    // sight is painted whole with it.
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        const bool exposed = windowHandle()->isExposed();
+        toWindow([&](Window& w) { w.setOnScreen(exposed); });
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress && keyToWindow(static_cast<QKeyEvent*>(event))) return true;
     if (isPress(*event) && !pressAdmitted()) return true;
     if (event->type() == QEvent::FocusIn && window_) {
@@ -437,6 +470,10 @@ bool WindowHost::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (characterOf(*key) == kTabKey && keyToWindow(key)) return true;
+    }
+    if (event->type() == QEvent::Leave) {
+        pointer_.reset();
+        toWindow([](Window& w) { w.mouseLeft(); });
     }
     if (event->type() == QEvent::WindowActivate) {
         if (ownerFlagged_) flagOwner(false);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include <QCursor>
 #include <QWidget>
@@ -46,6 +47,7 @@ public:
 
     // WindowView
     void invalidate(const Rect& area) override;
+    void invalidateAreas(std::span<const Rect> areas) override;
     void captionChanged() override;
     void windowStateChanged() override;
     void controlChanged(Element& element) override;
@@ -63,6 +65,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -98,6 +101,9 @@ private:
     Scale cursorScale_;         // the density cursor_ was made for
     QCursor cursor_;
     long long paintedPixels_ = 0;
+    // Where the pointer was last seen over the widget; none once it left.
+    std::optional<QPoint> pointer_;
+    bool watchingExposure_ = false;
     bool closing_ = false;
     // Width of the dialog frame drawn around the client area: a dialog
     // without title bar gets no frame from the window manager, and none

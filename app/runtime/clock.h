@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "app/text/date_time.h"
 #include "app/text/regional_forms.h"
@@ -44,6 +45,12 @@ public:
     DateTime currentDate() { return now().datePart(); }
 
     virtual const RegionalForms& regionalForms() = 0;
+
+    // Runs `handler` from the event loop whenever the wall clock is set or
+    // the machine wakes from sleep, where the platform tells of it: what
+    // was aimed at the clock's next second is aimed afresh. A runtime that
+    // cannot tell never runs it. One handler; a new one replaces it.
+    virtual void setClockChangeHandler(std::function<void()> handler) = 0;
 };
 
 }  // namespace vclock

@@ -17,6 +17,13 @@ struct ProgramEnded {};
 class TimerHandle {
 public:
     virtual ~TimerHandle() = default;
+    // Aims the next tick `delayMs` from now (0: as soon as the event loop
+    // is free); the ticks after it come at the interval again.
+    virtual void restart(int delayMs) = 0;
+    // A tick may come up to `slackMs` late without anything anyone sees
+    // changing, so a platform that can may move it to share a wake-up
+    // with other programs' timers. Ticks are never early for it.
+    virtual void allowLate(int slackMs) { (void)slackMs; }
 };
 
 // Timers, yields and the program's end.

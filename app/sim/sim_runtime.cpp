@@ -17,10 +17,13 @@ struct SimRuntime::SimTimer {
 
 class SimRuntime::SimTimerHandle final : public TimerHandle {
 public:
-    explicit SimTimerHandle(std::shared_ptr<SimTimer> timer) : timer_(std::move(timer)) {}
+    SimTimerHandle(const SimRuntime& runtime, std::shared_ptr<SimTimer> timer)
+        : runtime_(runtime), timer_(std::move(timer)) {}
     ~SimTimerHandle() override { timer_->active = false; }
+    void restart(int delayMs) override { timer_->due = runtime_.utcMs_ + std::max(0, delayMs); }
 
 private:
+    const SimRuntime& runtime_;
     std::shared_ptr<SimTimer> timer_;
 };
 
@@ -53,6 +56,23 @@ void SimRuntime::setNowMs(std::int64_t msSinceZeroDate) {
 }
 
 void SimRuntime::setUtcMs(std::int64_t msSince1970) {
+    moveClock(msSince1970);
+    clockStepped_ = true;
+}
+
+void SimRuntime::setClockChangeHandler(std::function<void()> handler) {
+    // Steps before it was given are not its to hear of.
+    clockChanged_ = std::move(handler);
+    clockStepped_ = false;
+}
+
+void SimRuntime::tellOfClockChange() {
+    if (!clockStepped_) return;
+    clockStepped_ = false;
+    if (clockChanged_) dispatch(clockChanged_);
+}
+
+void SimRuntime::moveClock(std::int64_t msSince1970) {
     utcMs_ = msSince1970;
     localMs_ = utcMs_ + offsetMs(utcMs_) + ClockReading::kUnixEpochMs;
     local_ = DateTime::fromSeconds(ClockReading::wholeSeconds(localMs_));
@@ -60,7 +80,7 @@ void SimRuntime::setUtcMs(std::int64_t msSince1970) {
 
 void SimRuntime::setTimeZone(std::function<std::int64_t(std::int64_t secondsSince1970)> utcOffsetAt) {
     utcOffsetAt_ = std::move(utcOffsetAt);
-    setUtcMs(utcMs_);
+    moveClock(utcMs_);
 }
 
 ClockReading SimRuntime::readClock() {
@@ -86,10 +106,10 @@ std::unique_ptr<TimerHandle> SimRuntime::startTimer(int intervalMs, std::functio
     timer->sequence = timerSequence_++;
     timer->onDue = std::move(onDue);
     timers_.push_back(timer);
-    return std::make_unique<SimTimerHandle>(timer);
+    return std::make_unique<SimTimerHandle>(*this, timer);
 }
 
-bool SimRuntime::runOneDueTimer(std::int64_t limit) {
+bool SimRuntime::runOneDueTimer(std::int64_t limit, bool fromIdle) {
     std::erase_if(timers_, [](const auto& t) { return !t->active; });
     std::shared_ptr<SimTimer> next;
     for (const auto& t : timers_) {
@@ -98,6 +118,10 @@ bool SimRuntime::runOneDueTimer(std::int64_t limit) {
     }
     if (!next) return false;
     if (next->due > utcMs_) passTime(next->due - utcMs_);
+    if (fromIdle && elapsedMs_ != lastWakeElapsedMs_) {
+        ++wakeUps_;
+        lastWakeElapsedMs_ = elapsedMs_;
+    }
     // The next tick is counted from this one; one that ran late, after
     // time passed with nothing running, counts the next from now. A tick
     // missed while the handler ran long comes once, at the next chance, and
@@ -111,13 +135,15 @@ bool SimRuntime::runOneDueTimer(std::int64_t limit) {
 
 void SimRuntime::advance(std::int64_t ms) {
     const std::int64_t target = utcMs_ + ms;
-    while (!ended_ && runOneDueTimer(target)) {
+    tellOfClockChange();
+    while (!ended_ && runOneDueTimer(target, true)) {
+        tellOfClockChange();
     }
     if (target > utcMs_) passTime(target - utcMs_);
 }
 
 void SimRuntime::passTime(std::int64_t ms) {
-    setUtcMs(utcMs_ + ms);
+    moveClock(utcMs_ + ms);
     elapsedMs_ += ms;
 }
 
@@ -132,7 +158,8 @@ void SimRuntime::yield() {
     ++yields_;
     if (yieldHook_) yieldHook_();
     const std::int64_t limit = utcMs_;
-    while (!ended_ && !quietYields_ && runOneDueTimer(limit)) {
+    if (!quietYields_) tellOfClockChange();
+    while (!ended_ && !quietYields_ && runOneDueTimer(limit, false)) {
     }
     throwIfEnded();
 }
@@ -205,6 +232,10 @@ void SimRuntime::doubleClick(Window& window, Point pixel) {
 
 void SimRuntime::moveMouse(Window& window, Point pixel) {
     if (takesInput(window)) dispatch([&] { window.mouseMove(pixel); });
+}
+
+void SimRuntime::moveMouseOut(Window& window) {
+    if (takesInput(window)) dispatch([&] { window.mouseLeft(); });
 }
 
 void SimRuntime::keyPress(Window& window, char32_t key, bool shift) {

@@ -22,7 +22,9 @@ namespace vclock {
 // The clock keeps UTC and the real time that passed, and shows local time
 // through a time zone (none: local time is UTC). Advancing moves both, as
 // does time passing while nothing runs (a suspend); setting the clock steps
-// the wall clock alone, as a user does. Timers follow the wall clock.
+// the wall clock alone, as a user does, and the program hears of it as a
+// platform tells (Clock::setClockChangeHandler). Timers follow the wall clock.
+// The runtime counts its wake-ups: the times it left waiting to run timers.
 //
 //   SimRuntime sim;
 //   sim.setClock(2026, 12, 10, 7, 29, 59);
@@ -68,6 +70,10 @@ public:
     // Yields that run no timers, so that a benchmark times a handler's own
     // work and not the other timers it would let run.
     void setQuietYields(bool quiet) { quietYields_ = quiet; }
+    // How often advancing has woken the program: each instant at which it
+    // ran timers, however many fell due together. Timers run inside a
+    // yield or a modal window are no wake-up of their own.
+    int wakeUps() const { return wakeUps_; }
 
     // --- scripted answers --------------------------------------------------
     // Answers every message box; the default answers OK. It may advance the
@@ -95,6 +101,8 @@ public:
     void click(Window& window, Point pixel, MouseButton button = MouseButton::Left);
     void doubleClick(Window& window, Point pixel);
     void moveMouse(Window& window, Point pixel);
+    // The pointer leaves the window's client area.
+    void moveMouseOut(Window& window);
     void keyPress(Window& window, char32_t key, bool shift = false);
     // A key held down: the platform repeats its press.
     void keyRepeat(Window& window, char32_t key);
@@ -109,6 +117,7 @@ public:
     // --- Runtime -----------------------------------------------------------
     ClockReading readClock() override;
     const RegionalForms& regionalForms() override { return forms_; }
+    void setClockChangeHandler(std::function<void()> handler) override;
     void setRegionalForms(RegionalForms forms) { forms_ = std::move(forms); }
     TextExtent measureText(const Font& font, const std::string& text) override;
     std::unique_ptr<TimerHandle> startTimer(int intervalMs, std::function<void()> onDue) override;
@@ -131,8 +140,13 @@ private:
 
     // How far local time is ahead of UTC at an instant.
     std::int64_t offsetMs(std::int64_t utcMs) const;
-    // Runs the earliest timer due at or before `limit` (UTC); false when none is.
-    bool runOneDueTimer(std::int64_t limit);
+    // Runs the earliest timer due at or before `limit` (UTC); false when none
+    // is. From idle: the event loop was waiting, so running it is a wake-up.
+    bool runOneDueTimer(std::int64_t limit, bool fromIdle);
+    // Tells the program the clock was set, if it was since it last heard.
+    void tellOfClockChange();
+    // Moves the clock without telling anyone: time passing, a new zone.
+    void moveClock(std::int64_t utcMs);
     bool takesInput(const Window& window) const;
     void throwIfEnded() const;
 
@@ -147,6 +161,10 @@ private:
     std::function<void()> yieldHook_;
     int yields_ = 0;
     bool quietYields_ = false;
+    int wakeUps_ = 0;
+    std::int64_t lastWakeElapsedMs_ = -1;
+    std::function<void()> clockChanged_;
+    bool clockStepped_ = false;
     std::function<MessageAnswer(const MessageBoxCall&)> answer_;
     std::vector<MessageBoxCall> messageBoxes_;
     std::function<void(Window&)> modalHandler_;

@@ -31,6 +31,7 @@ std::uint32_t pixelOf(Color color) {
 BackBufferPainter::BackBufferPainter(FontCache& fonts) : fonts_(fonts), dc_(CreateCompatibleDC(nullptr)) {}
 
 BackBufferPainter::~BackBufferPainter() {
+    font_.restore();
     if (previous_) SelectObject(dc_, previous_);
     if (bitmap_) DeleteObject(bitmap_);
     DeleteDC(dc_);
@@ -119,11 +120,10 @@ void BackBufferPainter::drawText(const std::string& text, const Rect& box, const
     RECT r{device.left, device.top, device.right(), device.bottom()};
     UINT format = DT_NOPREFIX | (wrap ? DT_WORDBREAK : DT_SINGLELINE);
     format |= align == Align::Center ? DT_CENTER : align == Align::Right ? DT_RIGHT : DT_LEFT;
-    HGDIOBJ oldFont = SelectObject(dc_, fonts_.get(scale_.toDevice(font)));
+    font_.select(fonts_.get(scale_.toDevice(font)));
     SetBkMode(dc_, TRANSPARENT);
     SetTextColor(dc_, toColorRef(color));
     DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &r, format);
-    SelectObject(dc_, oldFont);
 }
 
 void BackBufferPainter::drawFrameBorder(const Rect& box, Color color) {

@@ -45,6 +45,7 @@ private:
     HDC dc_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     HGDIOBJ previous_ = nullptr;
+    SelectedFont font_{dc_};
     std::uint32_t* pixels_ = nullptr;
     int width_ = 0;
     int height_ = 0;

@@ -17,4 +17,18 @@ HFONT FontCache::get(const Font& font) {
     return made;
 }
 
+void SelectedFont::select(HFONT font) {
+    if (font == font_) return;
+    HGDIOBJ before = SelectObject(dc_, font);
+    if (!before) return;
+    if (!original_) original_ = before;
+    font_ = font;
+}
+
+void SelectedFont::restore() {
+    if (original_) SelectObject(dc_, original_);
+    original_ = nullptr;
+    font_ = nullptr;
+}
+
 }  // namespace vclock::win32

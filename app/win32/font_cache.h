@@ -23,4 +23,24 @@ private:
     std::vector<std::pair<Font, HFONT>> fonts_;
 };
 
+// The font a device context holds, kept selected from one text to the next.
+// Under Wine every selection of a font reads the X resource files anew, so
+// a context that measures or draws the same font over and over selects it
+// once. Its owner puts the context's own font back before deleting it.
+class SelectedFont {
+public:
+    explicit SelectedFont(HDC dc) : dc_(dc) {}
+    SelectedFont(const SelectedFont&) = delete;
+    SelectedFont& operator=(const SelectedFont&) = delete;
+
+    void select(HFONT font);
+    // Selects the font the context came with.
+    void restore();
+
+private:
+    HDC dc_;
+    HFONT font_ = nullptr;
+    HGDIOBJ original_ = nullptr;
+};
+
 }  // namespace vclock::win32

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/lifecycle/program_exit.h"
 #include "app/win32/win_text.h"
@@ -53,6 +54,8 @@ class WinRuntime::Ticker final : public TimerHandle {
 public:
     Ticker(WinRuntime& runtime, UINT_PTR id) : runtime_(runtime), id_(id) {}
     ~Ticker() override { runtime_.stopTimer(id_); }
+    void restart(int delayMs) override { runtime_.restartTimer(id_, delayMs); }
+    void allowLate(int slackMs) override { runtime_.allowTimerLate(id_, slackMs); }
 
 private:
     WinRuntime& runtime_;
@@ -83,6 +86,7 @@ WinRuntime::~WinRuntime() {
         SetWindowLongPtrW(timerWindow_, GWLP_USERDATA, 0);
         DestroyWindow(timerWindow_);
     }
+    measureFont_.restore();
     DeleteDC(measureDc_);
 }
 
@@ -120,21 +124,55 @@ ClockReading WinRuntime::readClock() {
 }
 
 TextExtent WinRuntime::measureText(const Font& font, const std::string& text) {
-    HGDIOBJ old = SelectObject(measureDc_, measureFonts_.get(font));
+    measureFont_.select(measureFonts_.get(font));
     TEXTMETRICW metrics{};
     GetTextMetricsW(measureDc_, &metrics);
     const std::wstring wide = toWide(text);
     SIZE size{};
     if (!wide.empty()) GetTextExtentPoint32W(measureDc_, wide.c_str(), static_cast<int>(wide.size()), &size);
-    SelectObject(measureDc_, old);
     return {static_cast<int>(size.cx), static_cast<int>(std::max<LONG>(size.cy, metrics.tmHeight))};
 }
 
 std::unique_ptr<TimerHandle> WinRuntime::startTimer(int intervalMs, std::function<void()> onDue) {
     const UINT_PTR id = nextTimerId_++;
-    if (!SetTimer(timerWindow_, id, static_cast<UINT>(std::max(intervalMs, 1)), nullptr)) return nullptr;
-    timers_[id] = std::make_shared<std::function<void()>>(std::move(onDue));
+    const auto interval = static_cast<UINT>(std::max(intervalMs, 1));
+    if (!SetTimer(timerWindow_, id, interval, nullptr)) return nullptr;
+    timers_[id] = std::make_shared<TimerEntry>(TimerEntry{std::move(onDue), interval});
     return std::make_unique<Ticker>(*this, id);
+}
+
+bool WinRuntime::setTimer(UINT_PTR id, UINT elapseMs, const TimerEntry& entry) {
+    // Windows 8 and later may let a tick come a little late to share a
+    // wake-up with other programs' timers; Windows 7 has plain timers only.
+    using SetCoalescableTimerFunction = UINT_PTR(WINAPI*)(HWND, UINT_PTR, UINT, TIMERPROC, ULONG);
+    static const auto setCoalescableTimer = [] {
+        HMODULE user32 = GetModuleHandleW(L"user32.dll");
+        return user32 ? reinterpret_cast<SetCoalescableTimerFunction>(
+                            reinterpret_cast<void*>(GetProcAddress(user32, "SetCoalescableTimer")))
+                      : nullptr;
+    }();
+    if (setCoalescableTimer && entry.toleranceMs > 0) {
+        return setCoalescableTimer(timerWindow_, id, elapseMs, nullptr, entry.toleranceMs) != 0;
+    }
+    return SetTimer(timerWindow_, id, elapseMs, nullptr) != 0;
+}
+
+void WinRuntime::restartTimer(UINT_PTR id, int delayMs) {
+    const auto it = timers_.find(id);
+    if (it == timers_.end()) return;
+    // Setting a timer again replaces it: its count starts afresh.
+    it->second->restarted = setTimer(id, static_cast<UINT>(std::max(delayMs, 0)), *it->second);
+}
+
+void WinRuntime::allowTimerLate(UINT_PTR id, int slackMs) {
+    const auto it = timers_.find(id);
+    if (it == timers_.end() || slackMs <= 0) return;
+    it->second->toleranceMs = static_cast<ULONG>(slackMs);
+    setTimer(id, it->second->intervalMs, *it->second);
+}
+
+void WinRuntime::clockChanged() {
+    if (clockChanged_) dispatch(clockChanged_);
 }
 
 void WinRuntime::stopTimer(UINT_PTR id) {
@@ -155,8 +193,9 @@ void WinRuntime::timerDue(UINT_PTR id) {
     const auto it = timers_.find(id);
     if (it == timers_.end()) return;
     // The handler may stop its own timer; it keeps its function alive meanwhile.
-    const std::shared_ptr<std::function<void()>> onDue = it->second;
-    dispatch([&] { (*onDue)(); });
+    const std::shared_ptr<TimerEntry> entry = it->second;
+    if (std::exchange(entry->restarted, false)) setTimer(id, entry->intervalMs, *entry);
+    dispatch([&] { entry->onDue(); });
 }
 
 WindowHost* WinRuntime::openHost(const Window& window) const {

@@ -54,6 +54,9 @@ public:
     // Runtime
     ClockReading readClock() override;
     const RegionalForms& regionalForms() override { return forms_; }
+    void setClockChangeHandler(std::function<void()> handler) override { clockChanged_ = std::move(handler); }
+    // The system's time was set, or the machine woke from sleep.
+    void clockChanged();
     TextExtent measureText(const Font& font, const std::string& text) override;
     std::unique_ptr<TimerHandle> startTimer(int intervalMs, std::function<void()> onDue) override;
     void showWindow(Window& window) override;
@@ -69,10 +72,20 @@ public:
 
 private:
     class Ticker;
+    struct TimerEntry {
+        std::function<void()> onDue;
+        UINT intervalMs;
+        ULONG toleranceMs = 0;   // how late the system may let a tick come
+        bool restarted = false;  // the next tick has its own delay; the interval holds after it
+    };
     std::optional<std::vector<std::uint8_t>> readFileBesideProgram(const std::string& bareName,
                                                                    std::size_t largest) override;
     static LRESULT CALLBACK timerProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void timerDue(UINT_PTR id);
+    void restartTimer(UINT_PTR id, int delayMs);
+    void allowTimerLate(UINT_PTR id, int slackMs);
+    // (Re)sets a timer with its entry's tolerance.
+    bool setTimer(UINT_PTR id, UINT elapseMs, const TimerEntry& entry);
     void stopTimer(UINT_PTR id);
     WindowHost* openHost(const Window& window) const;
     void removeHost(WindowHost& host);
@@ -81,7 +94,8 @@ private:
     HINSTANCE instance_;
     HWND timerWindow_ = nullptr;
     UINT_PTR nextTimerId_ = 1;
-    std::map<UINT_PTR, std::shared_ptr<std::function<void()>>> timers_;
+    std::map<UINT_PTR, std::shared_ptr<TimerEntry>> timers_;
+    std::function<void()> clockChanged_;
     std::vector<std::unique_ptr<WindowHost>> hosts_;
     Window* mainWindow_ = nullptr;  // the one put on screen by showWindow; dialogs show modally
     RegistrySettingsStore store_;
@@ -90,6 +104,7 @@ private:
     YieldPacer pacer_;
     FontCache measureFonts_;
     HDC measureDc_ = nullptr;
+    SelectedFont measureFont_{measureDc_};
     bool ended_ = false;
 };
 

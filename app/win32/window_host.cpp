@@ -112,7 +112,10 @@ void WindowHost::registerClass(HINSTANCE instance) {
     InitCommonControlsEx(&controls);
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
-    wc.style = CS_DBLCLKS;
+    // A device context of its own, kept between paints: under Wine a fresh
+    // one selects its font anew each paint, which reads the X resource
+    // files every time.
+    wc.style = CS_DBLCLKS | CS_OWNDC;
     wc.lpfnWndProc = &WindowHost::procedure;
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -261,6 +264,28 @@ void WindowHost::invalidate(const Rect& area) {
     const Rect device = buffer_.scale().toDevice(area);
     const RECT r{device.left, device.top, device.right(), device.bottom()};
     InvalidateRect(hwnd_, &r, FALSE);
+}
+
+void WindowHost::invalidateAreas(std::span<const Rect> areas) {
+    // One request of the window system for them all; a region is built
+    // in the program's own memory.
+    if (!hwnd_) return;
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    HRGN part = CreateRectRgn(0, 0, 0, 0);
+    if (!region || !part) {
+        if (region) DeleteObject(region);
+        if (part) DeleteObject(part);
+        for (const Rect& area : areas) invalidate(area);
+        return;
+    }
+    for (const Rect& area : areas) {
+        const Rect device = buffer_.scale().toDevice(area);
+        SetRectRgn(part, device.left, device.top, device.right(), device.bottom());
+        CombineRgn(region, region, part, RGN_OR);
+    }
+    InvalidateRgn(hwnd_, region, FALSE);
+    DeleteObject(part);
+    DeleteObject(region);
 }
 
 void WindowHost::captionChanged() {
@@ -556,6 +581,12 @@ void WindowHost::mouse(UINT message, WPARAM wParam, LPARAM lParam) {
             if (!(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) && GetCapture() == hwnd_) ReleaseCapture();
             break;
         case WM_MOUSEMOVE:
+            if (!trackingLeave_) {
+                // Told when the pointer leaves, so that the window knows
+                // nothing of it lies under the pointer any more.
+                TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd_, 0};
+                trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+            }
             runtime_.dispatch([&] { window_->mouseMove(at); });
             if (closed()) break;  // a handler unloaded the window
             if (GetCapture() == hwnd_) updateCursor();
@@ -603,8 +634,20 @@ LRESULT WindowHost::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SIZE:
             buffer_.resize(LOWORD(lParam), HIWORD(lParam));
             followPlatformState(wParam);
+            // Minimised, nobody sees the face: the window paints nothing.
+            if (!closed()) runtime_.dispatch([&] { window_->setOnScreen(wParam != SIZE_MINIMIZED); });
             InvalidateRect(hwnd_, nullptr, FALSE);
             return 0;
+        case WM_MOUSELEAVE:
+            trackingLeave_ = false;
+            runtime_.dispatch([&] { window_->mouseLeft(); });
+            return 0;
+        case WM_TIMECHANGE:
+            runtime_.clockChanged();
+            return 0;
+        case WM_POWERBROADCAST:
+            if (wParam == PBT_APMRESUMEAUTOMATIC || wParam == PBT_APMRESUMESUSPEND) runtime_.clockChanged();
+            return TRUE;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:

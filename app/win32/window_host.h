@@ -51,6 +51,7 @@ public:
 
     // WindowView
     void invalidate(const Rect& area) override;
+    void invalidateAreas(std::span<const Rect> areas) override;
     void captionChanged() override;
     void windowStateChanged() override;
     void controlChanged(Element& element) override;
@@ -115,6 +116,7 @@ private:
     AccessibleWindow* accessible_ = nullptr;  // shared with screen readers, which may hold it longer
     bool followingPlatform_ = false;  // a state change that came from the platform
     bool placing_ = false;            // sizes during place() are ours, not the user's
+    bool trackingLeave_ = false;      // WM_MOUSELEAVE is asked for
     WindowState shownState_ = WindowState::Normal;  // the state it was last placed in
     SIZE normalSize_{};
     wchar_t highSurrogate_ = 0;

@@ -49,6 +49,9 @@ struct ElementEvents {
     std::function<void(MouseButton)> mouseDown;
     std::function<void(MouseButton)> mouseUp;
     std::function<void()> mouseMove;
+    // The pointer came over the element, or went (Window::pointed).
+    std::function<void()> mouseEnter;
+    std::function<void()> mouseLeave;
     std::function<void()> click;
     // The keyboard's press while the element has the focus: Return, and
     // Space too on an element the core paints (a text field types its

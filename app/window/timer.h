@@ -12,6 +12,11 @@ namespace vclock {
 // delivers the ticks; this class keeps the handler from being re-entered by
 // its own timer (a tick that falls due while the handler is paused in a
 // yield or a modal show is dropped, not queued).
+//
+// A timer whose ticks could change nothing anyone sees for a while sleeps:
+// it is dormant, asks the event loop for no ticks, and its handler runs
+// only when something fires it (SecondBeat fires the ones that matter only
+// when the clock's second changes). Its interval and enabled state stay.
 class Timer {
 public:
     Timer(EventLoop& loop, std::string name, int intervalMs, bool enabled);
@@ -28,13 +33,27 @@ public:
 
     bool running() const { return running_; }
 
+    bool dormant() const { return dormant_; }
+    // Put to sleep, the timer's ticks are skipped, as missed ticks are;
+    // woken, it counts its interval from now.
+    void setDormant(bool dormant);
+    // Wakes the timer with its next tick `delayMs` from now (0: as soon as
+    // the event loop is free), and the ones after it at its interval.
+    void wakeIn(int delayMs);
+    // Runs the handler now, as one of its ticks would: not while the
+    // handler runs already, nor while the timer is disabled.
+    void fire();
+
 private:
-    void due();
+    // Asks the event loop for ticks while enabled and awake, the first one
+    // `firstDelayMs` from now.
+    void schedule(int firstDelayMs);
 
     EventLoop& loop_;
     std::string name_;
     int intervalMs_;
     bool enabled_ = false;
+    bool dormant_ = false;
     bool running_ = false;
     std::function<void()> handler_;
     std::unique_ptr<TimerHandle> handle_;

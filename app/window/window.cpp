@@ -10,8 +10,16 @@
 
 namespace vclock {
 
+namespace {
+// Changes a batch holds before it merges them: more than a run of the tick
+// makes, so that holding them allocates nothing.
+constexpr std::size_t kHeldChanges = 32;
+}  // namespace
+
 Window::Window(Desktop& desktop, std::string name, int clientWidthTwips, int clientHeightTwips)
-    : desktop_(desktop), name_(std::move(name)), clientWidth_(clientWidthTwips), clientHeight_(clientHeightTwips) {}
+    : desktop_(desktop), name_(std::move(name)), clientWidth_(clientWidthTwips), clientHeight_(clientHeightTwips) {
+    held_.reserve(kHeldChanges);
+}
 
 Window::~Window() {
     // A host that outlives its window (one the runtime owns) stops showing it.
@@ -40,6 +48,18 @@ void Window::setWindowState(WindowState state) {
     state_ = state;
     if (state != WindowState::Minimized) restoredState_ = state;
     if (view_) view_->windowStateChanged();
+}
+
+void Window::setOnScreen(bool onScreen) {
+    if (onScreen == onScreen_) return;
+    onScreen_ = onScreen;
+    if (onScreen_ && std::exchange(missedPaint_, false)) {
+        // Whatever the host kept from before may be stale anywhere.
+        const int width = std::max(twipsToPixels(clientWidth_), picture_ ? picture_->width : 0);
+        const int height = std::max(twipsToPixels(clientHeight_), picture_ ? picture_->height : 0);
+        invalidate({0, 0, width, height});
+    }
+    if (events.onScreenChanged) events.onScreenChanged();
 }
 
 void Window::minimizedByPlatform(bool minimized) {
@@ -87,7 +107,27 @@ void Window::setView(WindowView* view) {
 
 void Window::invalidate(const Rect& area) {
     if (area.empty() || !view_) return;
+    if (!onScreen_) {
+        missedPaint_ = true;
+        return;
+    }
+    if (batches_ > 0) {
+        if (held_.size() < held_.capacity()) {
+            held_.push_back(area);
+        } else {
+            held_.back() = unite(held_.back(), area);
+        }
+        return;
+    }
     view_->invalidate(area);
+}
+
+Window::PaintBatch::PaintBatch(Window& window) : window_(window) { ++window_.batches_; }
+
+Window::PaintBatch::~PaintBatch() {
+    if (--window_.batches_ > 0) return;
+    if (window_.view_ && window_.onScreen_ && !window_.held_.empty()) window_.view_->invalidateAreas(window_.held_);
+    window_.held_.clear();
 }
 
 void Window::controlChanged(Element& element) {
@@ -169,12 +209,21 @@ Element* Window::hitTest(Point pixel) const {
     return frame;
 }
 
+void Window::pointTo(const Point* pixel) {
+    Element* now = pressed_ ? captured_ : pixel ? hitTest(*pixel) : nullptr;
+    Element* before = std::exchange(pointed_, now);
+    if (now == before) return;
+    if (before && before->events.mouseLeave) before->events.mouseLeave();
+    if (now && now->events.mouseEnter) now->events.mouseEnter();
+}
+
 void Window::mousePress(Point pixel, MouseButton button) {
     Element* target = hitTest(pixel);
     if (!pressed_) {
         pressed_ = true;
         captured_ = target;
     }
+    pointTo(&pixel);
     // The mouse hides the focus cue, wherever it is pressed.
     changeFocus([&] { focusCue_ = false; });
     if (target && target->kind() == ElementKind::TextField) setFocus(target, FocusCause::Mouse);
@@ -187,6 +236,7 @@ void Window::mouseRelease(Point pixel, MouseButton button) {
     Element* began = std::exchange(captured_, nullptr);
     const bool secondOfDouble = std::exchange(doubleClickPress_, false);
     if (began && began->events.mouseUp) began->events.mouseUp(button);
+    pointTo(&pixel);
     if (secondOfDouble || hitTest(pixel) != began) return;
     if (began) {
         if (began->events.click) began->events.click();
@@ -203,8 +253,13 @@ void Window::mouseDoubleClick(Point pixel, MouseButton button) {
 }
 
 void Window::mouseMove(Point pixel) {
+    pointTo(&pixel);
     Element* target = pressed_ ? captured_ : hitTest(pixel);
     if (target && target->events.mouseMove) target->events.mouseMove();
+}
+
+void Window::mouseLeft() {
+    if (!pressed_) pointTo(nullptr);
 }
 
 void Window::press(Element* target) {

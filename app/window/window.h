@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,11 @@ class WindowView {
 public:
     virtual ~WindowView() = default;
     virtual void invalidate(const Rect& area) = 0;
+    // Several areas at once, as a window passes on what it held
+    // (Window::PaintBatch): a host that can asks its platform once.
+    virtual void invalidateAreas(std::span<const Rect> areas) {
+        for (const Rect& area : areas) invalidate(area);
+    }
     virtual void captionChanged() {}
     virtual void windowStateChanged() {}
     // A text field or button changed place, visibility or text.
@@ -66,6 +72,8 @@ struct WindowEvents {
     // logging off, which can still be cancelled, or the display gone.
     // Stores now what unloading would store; nothing closes.
     std::function<void()> endingSoon;
+    // The window went out of sight or came back (Window::onScreen).
+    std::function<void()> onScreenChanged;
     // The program was started again while this, its main window, shows:
     // the second start handed over to it and ended (one clock per session).
     std::function<void()> secondStart;
@@ -96,6 +104,14 @@ public:
     // window manager): shown again, it takes the state it had before it was
     // minimised, and its host is told so that it shows that state.
     void minimizedByPlatform(bool minimized);
+
+    // Whether any of the window can be seen, as its host reports: not while
+    // it is minimised, hidden, or where the platform says so, wholly
+    // covered. Out of sight, changes are not passed to the host to paint;
+    // back in sight, the whole window is repainted if anything changed.
+    // Only the platform knows: a minimise it refuses leaves the window seen.
+    bool onScreen() const { return onScreen_; }
+    void setOnScreen(bool onScreen);
 
     Color backColor() const { return backColor_; }
     void setBackColor(Color color) { backColor_ = color; }
@@ -162,6 +178,20 @@ public:
 
     // Marks client pixels as changed.
     void invalidate(const Rect& area);
+
+    // While one lives, the window's changes are held and passed to the host
+    // together when the last one goes: a handler that changes the window in
+    // steps, with yields between them, is painted once, when it is done.
+    class PaintBatch {
+    public:
+        explicit PaintBatch(Window& window);
+        PaintBatch(const PaintBatch&) = delete;
+        PaintBatch& operator=(const PaintBatch&) = delete;
+        ~PaintBatch();
+
+    private:
+        Window& window_;
+    };
     void controlChanged(Element& element);
     void pointerChanged();
 
@@ -180,6 +210,12 @@ public:
     void mouseRelease(Point pixel, MouseButton button);
     void mouseDoubleClick(Point pixel, MouseButton button);
     void mouseMove(Point pixel);
+    // The pointer left the window's client area (the host saw it go).
+    void mouseLeft();
+    // The element the pointer rules apply to now: the one under the pointer,
+    // or where a press began while it lasts. It gets mouseEnter and
+    // mouseLeave as this changes.
+    Element* pointed() const { return pointed_; }
     // A press and release of the left button on `target` (null: the bare
     // window), as assistive technology asks for one: the events a click
     // there gives, whatever lies over the element and wherever the pointer
@@ -239,6 +275,8 @@ private:
     // Runs a change of the focus or of its cue and repaints the cue's places.
     template <class Change>
     void changeFocus(Change&& change);
+    // The pointer is at a client pixel, or gone (null).
+    void pointTo(const Point* pixel);
 
     Desktop& desktop_;
     std::string name_;
@@ -246,6 +284,10 @@ private:
     int clientHeight_;
     std::string caption_;
     WindowState state_ = WindowState::Normal;
+    bool onScreen_ = true;
+    bool missedPaint_ = false;  // changes came while out of sight
+    int batches_ = 0;           // PaintBatch objects alive
+    std::vector<Rect> held_;    // changes they hold, in a capacity kept between batches
     WindowState restoredState_ = WindowState::Normal;  // the last state other than minimised
     Color backColor_ = Color::buttonFace();
     PictureHandle picture_;
@@ -267,6 +309,7 @@ private:
     bool loaded_ = false;
     bool pressed_ = false;  // a press is under way
     Element* captured_ = nullptr;  // where it began (null: the window)
+    Element* pointed_ = nullptr;
     bool doubleClickPress_ = false;
 };
 

@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tests/support/clock_fixture.h"
 
@@ -74,6 +76,39 @@ TEST_F(AlarmInMainWindowTest, TheFaceStandsStillBehindANoticeOpenedInsideTheTick
         EXPECT_EQ(heldTick, insideTick);
         EXPECT_EQ(faceMoved, !insideTick);
     }
+}
+
+// The check runs as each second begins, so the notice opens at the start of
+// its second; and at once after a commit, so a time committed during its own
+// second still rings; and at once after the clock is set, so that the
+// seconds it checks at are the clock's new ones.
+TEST_F(AlarmInMainWindowTest, TheNoticeOpensAsItsSecondBeginsOrAtOnceAfterACommitOrAStep) {
+    std::vector<std::int64_t> openedAt;
+    sim.setModalHandler([&](Window& dialog) {
+        openedAt.push_back(sim.nowMs());
+        dialog.unload();
+    });
+    const auto ms = [](int h, int m, int s, int milli) {
+        return (DateTime::fromCivil(2026, 12, 10).totalSeconds() + h * 3600 + m * 60 + s) * 1000 + milli;
+    };
+
+    commit("10:15:20 AM");  // at 10:15:20.300, during its own second
+    const std::int64_t committedAt = sim.nowMs();
+    sim.advance(3000);
+    EXPECT_EQ(openedAt, std::vector<std::int64_t>{committedAt}) << "at once after the commit";
+
+    openedAt.clear();
+    commit("10:15:30 AM");
+    sim.advance(10'000);
+    EXPECT_EQ(openedAt, (std::vector<std::int64_t>{ms(10, 15, 30, 0)})) << "as its second began";
+
+    openedAt.clear();
+    sim.setNowMs(ms(10, 15, 40, 0));
+    commit("10:15:35 AM");  // passed already: tomorrow's
+    sim.advance(1000);
+    sim.setNowMs(ms(10, 15, 34, 650));  // set back before it, the second's start moved
+    sim.advance(3000);
+    EXPECT_EQ(openedAt, std::vector<std::int64_t>{ms(10, 15, 35, 0)}) << "as its second began on the clock set back";
 }
 
 }  // namespace

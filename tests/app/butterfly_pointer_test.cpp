@@ -19,11 +19,16 @@ constexpr std::uint32_t kWingsDown = 0xc06020;  // buttfly00.ico
 
 class ButterflyPointerTest : public ClockFixture {
 protected:
+    // The pointer rests on the exit control, where the butterfly shows.
     ButterflyPointerTest() {
         sim.setProgramFile("buttfly01.ico", wingsFile(kWingsUp));
         sim.setProgramFile("buttfly00.ico", wingsFile(kWingsDown));
         form.start();
+        pointAtExit();
     }
+
+    void pointAtExit() { sim.moveMouse(form.window(), centreOf("imgexit0")); }
+    void pointAway() { sim.moveMouse(form.window(), {760, 40}); }  // the bare scene
 
     // The colour of the exit control's pointer icon, 0 for the layout's own.
     std::uint32_t wings() {
@@ -96,6 +101,65 @@ TEST_F(ButterflyPointerTest, AFileThatIsMissingOrNotAnIconLeavesThePreviousIconA
         EXPECT_EQ(wings(), kWingsUp);
         EXPECT_EQ(form.butterfly().buttflyphase(), 0) << "the phase turns on all the same";
         EXPECT_NE(form.tick().secondframe(), leaf) << "the clock goes on";
+    }
+}
+
+// Nobody sees the butterfly unless the pointer is over the exit control: only
+// then are its files read. It comes back on the beat it kept from the load.
+TEST_F(ButterflyPointerTest, ReadsTheFilesOnlyWhileThePointerIsOverTheExitControl) {
+    pointAway();
+    sim.advance(3000);
+    EXPECT_EQ(sim.fileReads(), 0);
+    EXPECT_TRUE(form.timer("tmbuttfly").dormant()) << "its timer does not wake the program";
+    sim.advance(150);  // 3150 ms from the load: the tenth turn is in force
+    pointAtExit();
+    EXPECT_EQ(sim.fileReads(), 1) << "the turn in force shows at once";
+    EXPECT_EQ(wings(), kWingsDown);
+    sim.advance(149);
+    EXPECT_EQ(sim.fileReads(), 1);
+    sim.advance(1);  // 3300 ms: the eleventh turn, on the beat from the load
+    EXPECT_EQ(sim.fileReads(), 2);
+    EXPECT_EQ(wings(), kWingsUp);
+    pointAway();
+    sim.advance(3000);
+    EXPECT_EQ(sim.fileReads(), 2);
+    EXPECT_EQ(wings(), kWingsUp) << "the icon stays as it was";
+}
+
+// Whenever the pointer comes, it shows what the butterfly would show had it
+// flapped all along: the layout's own icon before the first turn, then the
+// file of the turn in force.
+TEST_F(ButterflyPointerTest, ThePointerComingShowsThePictureOfTheTurnInForceAtOnce) {
+    struct Row {
+        const char* name;
+        std::int64_t comesAtMs;  // from the load
+        std::uint32_t shows;
+        std::uint32_t nextTurnShows;
+    };
+    const std::vector<Row> rows = {
+        {"before the first turn", 299, 0, kWingsUp},
+        {"at the first turn", 300, kWingsUp, kWingsDown},
+        {"in the second turn", 750, kWingsDown, kWingsUp},
+        {"in the third turn", 1001, kWingsUp, kWingsDown},
+        {"a minute on, an even turn", 60'100, kWingsDown, kWingsUp},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SimRuntime rt;
+        rt.setProgramFile("buttfly01.ico", wingsFile(kWingsUp));
+        rt.setProgramFile("buttfly00.ico", wingsFile(kWingsDown));
+        MainForm clock(rt, embeddedArtwork());
+        clock.start();
+        const auto shown = [&] {
+            const IconHandle& icon = clock.window().element("imgexit0").mouseIcon();
+            return icon == embeddedArtwork().butterfly ? 0u : icon->best(32)->picture->at(0, 0) & 0xffffff;
+        };
+        rt.advance(row.comesAtMs);
+        const Rect exit = clock.window().element("imgexit0").pixelRect();
+        rt.moveMouse(clock.window(), {exit.left + 10, exit.top + 10});
+        EXPECT_EQ(shown(), row.shows);
+        rt.advance(300 - row.comesAtMs % 300);
+        EXPECT_EQ(shown(), row.nextTurnShows);
     }
 }
 

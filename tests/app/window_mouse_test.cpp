@@ -47,6 +47,30 @@ TEST_F(WindowMouseTest, AClickGoesToTheTopMostElementUnderThePointer) {
     EXPECT_EQ(log, (std::vector<std::string>{"below down", "below up", "below click"}));
 }
 
+// The element the pointer is over, as the pointer's own look follows it:
+// the top-most one, or the one a press began on until its release.
+TEST_F(WindowMouseTest, ThePointerEntersAndLeavesTheTopMostElementItIsOverOrThePressedOne) {
+    for (Element* e : {top, below}) {
+        const std::string name = e->name();
+        e->events.mouseEnter = [this, name] { log.push_back(name + " enter"); };
+        e->events.mouseLeave = [this, name] { log.push_back(name + " leave"); };
+    }
+    const auto step = [&](const char* what, auto action, std::vector<std::string> expected) {
+        log.clear();
+        action();
+        EXPECT_EQ(log, expected) << what;
+    };
+    step("onto top", [&] { sim.moveMouse(window, {30, 30}); }, {"top enter"});
+    step("within top", [&] { sim.moveMouse(window, {35, 35}); }, {});
+    step("onto below, under top no more", [&] { sim.moveMouse(window, {80, 80}); }, {"top leave", "below enter"});
+    step("pressed there", [&] { sim.press(window, {80, 80}); }, {"below down"});
+    step("dragged off it", [&] { sim.moveMouse(window, {190, 190}); }, {});
+    step("out of the window, pressed", [&] { sim.moveMouseOut(window); }, {});
+    step("released off it", [&] { sim.release(window, {190, 190}); }, {"below up", "below leave"});
+    step("onto top again", [&] { sim.moveMouse(window, {30, 30}); }, {"top enter"});
+    step("out of the window", [&] { sim.moveMouseOut(window); }, {"top leave"});
+}
+
 TEST_F(WindowMouseTest, TheReleaseGoesWhereThePressBeganAndClicksOnlyThere) {
     sim.press(window, {30, 30}, MouseButton::Right);
     sim.release(window, {190, 190}, MouseButton::Right);
