@@ -5,16 +5,22 @@
 # background) and its hot spot is the middle of that image.
 . "$(dirname "$0")/lib.sh"
 
-command -v python3 >/dev/null || skip "python3 is missing"
+# missing WHAT: skipped, but under CI, which installs every tool.
+missing() {
+    [ -z "${CI:-}" ] || fail "$1 is missing"
+    skip "$1 is missing"
+}
+command -v python3 >/dev/null || missing python3
+python3 -c 'import ctypes; ctypes.CDLL("libX11.so.6"); ctypes.CDLL("libXfixes.so.3")' 2>/dev/null ||
+    missing "libXfixes, through which the pointer's picture is read"
 pointer() { python3 "$e2e_dir/../support/pointer_image.py"; }
 
 start_x
-pointer >/dev/null || skip "the pointer's picture cannot be read (libXfixes)"
 seed_settings "7:30:00 AM"
 start_app
 wait_main
 point_at "$background_x" "$background_y"
-poll 5 pointer >/dev/null || fail "the pointer's picture cannot be read over the background"
+poll 5 pointer >/dev/null || fail "the pointer's picture cannot be read: $(pointer 2>&1)"
 arrow=$(pointer)
 
 # butterfly_shown: the pointer over the exit control is no longer the arrow.
