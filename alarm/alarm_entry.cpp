@@ -21,7 +21,7 @@ void AlarmEntry::readalarm() {
         alarmtime_ = *time;
         return;
     }
-    runtime_.messageBox(kFormatMessage, MessageIcon::Critical, MessageButtons::Ok, kFormatTitle);
+    runtime_.messageBox(txtalarm_.window(), kFormatMessage, MessageIcon::Critical, MessageButtons::Ok, kFormatTitle);
 }
 
 void AlarmEntry::savealarm() {
@@ -29,8 +29,7 @@ void AlarmEntry::savealarm() {
     // store only ever holds nothing, the default or a time we wrote.
     const auto time = textToDate(txtalarm_.text(), runtime_.regionalForms());
     if (!time) return;
-    savedalarm_ = *time;
-    writesetting(runtime_.settings(), setting_names::kAlarm, dateToText(savedalarm_, runtime_.regionalForms()));
+    writesetting(runtime_.settings(), setting_names::kAlarm, dateToText(*time, runtime_.regionalForms()));
 }
 
 void AlarmEntry::loadalarm() {
@@ -44,8 +43,7 @@ void AlarmEntry::loadalarm() {
     // left as it is, so nothing the user wrote is lost.
     const auto time = textToDate(readsetting(store, setting_names::kAlarm), runtime_.regionalForms());
     if (!time) return;
-    storedalarm_ = *time;
-    txtalarm_.setText(dateToText(storedalarm_, runtime_.regionalForms()));
+    txtalarm_.setText(dateToText(*time, runtime_.regionalForms()));
 }
 
 }  // namespace vclock

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/runtime.h"
-#include "app/text/date_time.h"
 #include "app/text/dynamic_value.h"
 #include "app/window/element.h"
 
@@ -31,8 +30,6 @@ private:
     Runtime& runtime_;
     Element& txtalarm_;
     DynamicValue alarmtime_;
-    DateTime savedalarm_;
-    DateTime storedalarm_;
 };
 
 }  // namespace vclock

@@ -7,21 +7,23 @@ namespace vclock {
 AlarmTrigger::AlarmTrigger(Runtime& runtime, Window& owner, const Artwork& artwork, const DynamicValue& alarmtime)
     : runtime_(runtime), owner_(owner), artwork_(artwork), alarmtime_(alarmtime) {}
 
-std::optional<std::int64_t> AlarmTrigger::dueDay(const ClockReading& reading) {
+std::optional<std::int64_t> AlarmTrigger::passedDay(const ClockReading& reading) const {
     const bool timeOfDay = alarmtime_.isDateTime() && !alarmtime_.dateTime().hasDate();
-    const std::optional<std::int64_t> passed =
-        timeOfDay && previous_ ? catch_up::passedDay(*previous_, reading, alarmtime_.dateTime()) : std::nullopt;
-    // On its way there the clock went through times before the alarm, as
-    // a check in time would have seen: they re-arm it. No time lies before
-    // midnight, so a midnight alarm stays as it is.
-    if (passed && alarmtime_.dateTime().hasTime()) alarmdone_ = 0;
-    if (alarmtime_ == DynamicValue(reading.local.timePart())) return reading.local.days();
-    return passed;
+    if (!timeOfDay || !previous_) return std::nullopt;
+    return catch_up::passedDay(*previous_, reading, alarmtime_.dateTime());
 }
 
 void AlarmTrigger::tmalarm_Timer() {
     const ClockReading reading = runtime_.readClock();
-    const std::optional<std::int64_t> day = dueDay(reading);
+    const std::optional<std::int64_t> passed = passedDay(reading);
+    // On its way past the alarm the clock went through times before it, as
+    // a check in time would have seen: they re-arm it. No time lies before
+    // midnight, so a midnight alarm stays as it is.
+    if (passed && alarmtime_.dateTime().hasTime()) alarmdone_ = 0;
+    // The day whose occurrence falls due now: today's at the alarm's second,
+    // else the one passed.
+    const bool atTheAlarm = alarmtime_ == DynamicValue(reading.local.timePart());
+    const std::optional<std::int64_t> day = atTheAlarm ? std::optional(reading.local.days()) : passed;
     previous_ = reading;
     if (day && alarmdone_ == 0 && !rangOn(*day)) {
         runtime_.beep();

@@ -46,8 +46,9 @@ private:
         DynamicValue value;
     };
 
-    // The day whose occurrence of the alarm falls due at this reading.
-    std::optional<std::int64_t> dueDay(const ClockReading& reading);
+    // The day of the alarm's occurrence that the clock was carried past since
+    // the previous check (catch_up), for an alarm that is a time of day.
+    std::optional<std::int64_t> passedDay(const ClockReading& reading) const;
     bool rangOn(std::int64_t day) const { return lastRing_ && lastRing_->day == day && lastRing_->value == alarmtime_; }
 
     Runtime& runtime_;

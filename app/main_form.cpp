@@ -7,11 +7,9 @@
 #include "assets/main_window_layout.h"
 
 namespace vclock {
-namespace {
-
 namespace layout = main_layout;
 
-void buildWindow(Window& window, const Artwork& artwork) {
+MainForm::Layout::Layout(Window& window, const Artwork& artwork) {
     window.setCaption(layout::kDesignCaption);
     window.setBackColor(layout::kBackColor);
     window.setPicture(artwork.scene);
@@ -24,12 +22,10 @@ void buildWindow(Window& window, const Artwork& artwork) {
     exit.setMouseIcon(artwork.butterfly);
 }
 
-}  // namespace
-
 MainForm::MainForm(Runtime& runtime, const Artwork& artwork)
     : runtime_(runtime),
       window_(runtime, layout::kWindowName, layout::kClientWidth, layout::kClientHeight),
-      built_((buildWindow(window_, artwork), true)),
+      layout_(window_, artwork),
       beat_(runtime),
       hours_(runtime, window_.element("imghourdisplay"), window_.frameSet("imghour")),
       minutes_(runtime, window_.element("imgsmokedisplay")),
@@ -37,8 +33,8 @@ MainForm::MainForm(Runtime& runtime, const Artwork& artwork)
       tick_(runtime, Tick::Parts{window_, window_.element("imgsmokedisplay"), window_.frameSet("imgsmoke"), minutes_,
                                  seconds_, hours_}),
       alarmEntry_(runtime, window_.element("txtalarm")),
-      freeInfo_(runtime),
-      exit_(window_, window_.element("imgexit0"), window_.element("imgexit1")),
+      firstRunMessage_(runtime, window_),
+      exit_(runtime, window_, window_.element("imgexit0"), window_.element("imgexit1")),
       dateTooltip_(runtime, window_.element("imgalarmdisplay")),
       trigger_(runtime, window_, artwork, alarmEntry_.alarmtime()),
       butterfly_(runtime, window_.element("imgexit0")) {
@@ -49,7 +45,7 @@ MainForm::MainForm(Runtime& runtime, const Artwork& artwork)
     window_.events.unload = [this] { Form_Unload(); };
     window_.events.onScreenChanged = [this] { faceSeen(window_.onScreen()); };
     // A close by the platform (the close key, logging off) leaves the way the exit control does.
-    window_.events.closeRequest = [this] { unloadAndEnd(window_); };
+    window_.events.closeRequest = [this] { unloadAndEnd(window_, runtime_); };
     // Before an ending that may not wait for a close, the entry is stored as the unload would store it.
     window_.events.endingSoon = [this] { Form_Unload(); };
     window_.events.secondStart = [this] { Form_SecondStart(); };
@@ -115,7 +111,7 @@ void MainForm::Form_Activate() {
     alarmEntry_.loadalarm();
     hours_.sethouram();
     hours_.sethourpm();
-    freeInfo_.showfreeinfo();
+    firstRunMessage_.showfreeinfo();
     Element& exit = window_.element("imgexit0");
     exit.setHeight(layout::kExitActiveHeight);
     exit.setWidth(layout::kExitActiveWidth);

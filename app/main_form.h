@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 
 #include "alarm/alarm_door.h"
@@ -55,7 +54,11 @@ private:
 
     Runtime& runtime_;
     Window window_;
-    bool built_;  // the layout is in the window before the parts below look up their elements
+    // Made right after the window, it lays the window out, so that the parts
+    // below find their elements when they are made.
+    struct Layout {
+        Layout(Window& window, const Artwork& artwork);
+    } layout_;
     std::vector<std::unique_ptr<Timer>> timers_;
     SecondBeat beat_;
     HourIndicator hours_;
@@ -63,7 +66,7 @@ private:
     SecondsIndicator seconds_;
     Tick tick_;
     AlarmEntry alarmEntry_;
-    FirstRunMessage freeInfo_;
+    FirstRunMessage firstRunMessage_;
     ExitControl exit_;
     DateTooltip dateTooltip_;
     AlarmTrigger trigger_;

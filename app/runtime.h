@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/runtime/clock.h"
-#include "app/runtime/desktop.h"
 #include "app/runtime/event_loop.h"
 #include "app/runtime/storage.h"
+#include "app/window/desktop.h"
 
 namespace vclock {
 

@@ -20,13 +20,14 @@ constexpr const char* kTitle = "Free Info";
 
 void FirstRunMessage::showfreeinfo() {
     SettingsStore& store = runtime_.settings();
-    if (!readsetting(store, setting_names::kFreeInfo).empty()) {
-        writesetting(store, setting_names::kFreeInfo, "true");
+    if (!readsetting(store, setting_names::kFirstRunMessage).empty()) {
+        writesetting(store, setting_names::kFirstRunMessage, "true");
         return;
     }
-    const int answer = runtime_.messageBox(kText, MessageIcon::Information, MessageButtons::OkCancel, kTitle);
+    const MessageAnswer answer =
+        runtime_.messageBox(owner_, kText, MessageIcon::Information, MessageButtons::OkCancel, kTitle);
     // Cancel, Escape and the box's close button all leave the message due again.
-    if (answer == kAnswerOk) writesetting(store, setting_names::kFreeInfo, "false");
+    if (answer == MessageAnswer::Ok) writesetting(store, setting_names::kFirstRunMessage, "false");
 }
 
 }  // namespace vclock

@@ -9,7 +9,8 @@ namespace vclock {
 // the answer is kept in the settings store. It does not decide when it runs.
 class FirstRunMessage {
 public:
-    explicit FirstRunMessage(Runtime& runtime) : runtime_(runtime) {}
+    // The message shows over `owner`, the main window.
+    FirstRunMessage(Runtime& runtime, Window& owner) : runtime_(runtime), owner_(owner) {}
 
     // Shows the message while it has never been acknowledged; otherwise
     // marks it as seen again.
@@ -17,6 +18,7 @@ public:
 
 private:
     Runtime& runtime_;
+    Window& owner_;
 };
 
 }  // namespace vclock

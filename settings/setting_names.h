@@ -16,8 +16,8 @@ struct Address {
 inline constexpr Address kAlarm{"Alarm", "currentime"};
 inline constexpr const char* kDefaultAlarm = "12:00:00 PM";
 
-// Empty until the first-run message is answered with OK; "false" right
-// after that answer, "true" from the next activation on.
-inline constexpr Address kFreeInfo{"Popup", "okornot"};
+// The first-run message's answer: empty until the message is answered with
+// OK; "false" right after that answer, "true" from the next activation on.
+inline constexpr Address kFirstRunMessage{"Popup", "okornot"};
 
 }  // namespace vclock::setting_names

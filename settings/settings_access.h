@@ -3,7 +3,7 @@
 #include <string>
 
 #include "settings/setting_names.h"
-#include "settings/settings_store.h"
+#include "app/runtime/settings_store.h"
 
 namespace vclock {
 

@@ -4,8 +4,8 @@
 
 namespace vclock {
 
-ExitControl::ExitControl(Window& window, Element& imgexit0, const Element& imgexit1)
-    : window_(window), imgexit0_(imgexit0), imgexit1_(imgexit1) {}
+ExitControl::ExitControl(EventLoop& loop, Window& window, Element& imgexit0, const Element& imgexit1)
+    : loop_(loop), window_(window), imgexit0_(imgexit0), imgexit1_(imgexit1) {}
 
 void ExitControl::imgexit0_MouseDown(MouseButton /*button*/) {
     imgexit0_.setMousePointer(MousePointer::Default);
@@ -13,6 +13,6 @@ void ExitControl::imgexit0_MouseDown(MouseButton /*button*/) {
     imgexit0_.setPicture(imgexit1_.picture());
 }
 
-void ExitControl::imgexit0_MouseUp(MouseButton /*button*/) { unloadAndEnd(window_); }
+void ExitControl::imgexit0_MouseUp(MouseButton /*button*/) { unloadAndEnd(window_, loop_); }
 
 }  // namespace vclock

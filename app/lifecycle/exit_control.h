@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/runtime/event_loop.h"
 #include "app/window/element.h"
 #include "app/window/window.h"
 
@@ -11,12 +12,13 @@ namespace vclock {
 // and pointer icon are set elsewhere.
 class ExitControl {
 public:
-    ExitControl(Window& window, Element& imgexit0, const Element& imgexit1);
+    ExitControl(EventLoop& loop, Window& window, Element& imgexit0, const Element& imgexit1);
 
     void imgexit0_MouseDown(MouseButton button);
     void imgexit0_MouseUp(MouseButton button);
 
 private:
+    EventLoop& loop_;
     Window& window_;
     Element& imgexit0_;
     const Element& imgexit1_;

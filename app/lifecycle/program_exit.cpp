@@ -1,17 +1,15 @@
 #include "app/lifecycle/program_exit.h"
 
-#include "app/runtime.h"
-
 namespace vclock {
 
-void unloadAndEnd(Window& mainWindow) {
+void unloadAndEnd(Window& mainWindow, EventLoop& loop) {
     mainWindow.unload();
-    mainWindow.runtime().end();
+    loop.end();
 }
 
-void closeAndEnd(Window& mainWindow) {
+void closeAndEnd(Window& mainWindow, EventLoop& loop) {
     mainWindow.requestClose();
-    if (!mainWindow.runtime().ended()) mainWindow.runtime().end();
+    if (!loop.ended()) loop.end();
 }
 
 }  // namespace vclock

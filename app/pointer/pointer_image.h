@@ -16,4 +16,10 @@ inline constexpr int kPointerSize = 32;
 // as the face around it. Null when the icon has no image.
 PictureHandle pointerImage(const Icon& icon, const Scale& scale);
 
+// The pixel of a pointer's picture that points: its centre, at every
+// density, as Windows takes the centre of an icon used as a pointer (an
+// icon carries no hot spot of its own). A click lands where the middle of
+// the butterfly is, not at its top-left corner.
+constexpr Point pointerHotSpot(const Picture& pointer) { return {pointer.width / 2, pointer.height / 2}; }
+
 }  // namespace vclock

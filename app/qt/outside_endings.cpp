@@ -11,6 +11,11 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QWidget>
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#endif
 
 #include "app/lifecycle/program_exit.h"
 #include "app/runtime.h"
@@ -57,11 +62,13 @@ OutsideEndings::OutsideEndings(Runtime& runtime, Window& mainWindow) : runtime_(
         // event loop without a close, still closes the main window.
         connect(app, &QCoreApplication::aboutToQuit, this, [this] { closeMainWindow(); });
     }
+    if (auto* app = QCoreApplication::instance()) app->installNativeEventFilter(this);
     listening = this;
 }
 
 OutsideEndings::~OutsideEndings() {
     listening = nullptr;
+    if (auto* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
     if (wakeRead_ < 0) return;
     for (std::size_t i = 0; i < kEndSignals.size(); ++i) sigaction(kEndSignals[i], &previousActions[i], nullptr);
     ::close(wakeWrite);
@@ -77,11 +84,30 @@ void OutsideEndings::signalled() {
 }
 
 void OutsideEndings::closeMainWindow() {
-    runtime_.dispatch([this] { closeAndEnd(mainWindow_); });
+    runtime_.dispatch([this] { closeAndEnd(mainWindow_, runtime_); });
 }
 
 void OutsideEndings::storeBeforeEnd() {
     runtime_.dispatch([this] { mainWindow_.endingSoon(); });
+}
+
+bool OutsideEndings::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) {
+#if __has_include(<xcb/xcb.h>)
+    // The window closes once Qt is done with the event. A window Qt destroys
+    // itself has left its widget first, so no widget is found for it.
+    if (eventType == "xcb_generic_event_t") {
+        const auto* generic = static_cast<const xcb_generic_event_t*>(message);
+        if ((generic->response_type & 0x7f) == XCB_DESTROY_NOTIFY) {
+            const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(generic);
+            if (QWidget* window = QWidget::find(destroyed->window); window && window->isWindow())
+                QMetaObject::invokeMethod(window, [window] { window->close(); }, Qt::QueuedConnection);
+        }
+    }
+#else
+    static_cast<void>(eventType);
+    static_cast<void>(message);
+#endif
+    return false;
 }
 
 void OutsideEndings::storeAtExit() {

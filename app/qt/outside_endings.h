@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 
 namespace vclock {
@@ -19,9 +20,12 @@ namespace vclock::qt {
 //   still be cancelled, and a lost display connection (Qt then leaves
 //   through exit(), with no display left for a close) store what the
 //   unload would store.
+// - Another program destroying one of the program's X windows (xdotool
+//   windowclose, a session's teardown): that window closes as any platform
+//   close does; the main window's close ends the program.
 // One at a time, for the life of the event loop; it puts the signals back
 // as they were when it goes.
-class OutsideEndings final : public QObject {
+class OutsideEndings final : public QObject, public QAbstractNativeEventFilter {
 public:
     OutsideEndings(Runtime& runtime, Window& mainWindow);
     OutsideEndings(const OutsideEndings&) = delete;
@@ -33,6 +37,9 @@ public:
     // statics made after its handler was registered before running it, so
     // the store's statics must be made first.
     void storeAtExit();
+
+    // QAbstractNativeEventFilter: watches for windows destroyed from outside.
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void signalled();

@@ -1,12 +1,11 @@
 #include "app/qt/qt_painter.h"
 
-#include <cmath>
-
 #include <QColor>
 #include <QGuiApplication>
 #include <QPalette>
 
 #include "app/qt/picture_image.h"
+#include "app/window/scale.h"
 #include "app/window/system_colors.h"
 
 namespace vclock::qt {
@@ -41,7 +40,7 @@ QFont qtFont(const Font& font) {
     // widths in their place (app/qt/fonts), else the desktop's sans-serif.
     QFont result(QString::fromStdString(font.family));
     result.setStyleHint(QFont::SansSerif);
-    result.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pointSize * 96.0 / 72.0))));
+    result.setPixelSize(fontPixelSize(font));
     result.setBold(font.bold);
     return result;
 }

@@ -138,19 +138,15 @@ void QtRuntime::showModal(Window& dialog, Window& owner) {
     throwIfEnded();
 }
 
-int QtRuntime::messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
-                          const std::string& title) {
+MessageAnswer QtRuntime::messageBox(Window& owner, const std::string& text, MessageIcon icon,
+                                    MessageButtons buttons, const std::string& title) {
     throwIfEnded();
-    QWidget* parent = QApplication::activeWindow();
-    // At start no window is active yet (a Wayland compositor activates one
-    // only after it maps it): the box then belongs to the window shown last,
-    // so that it is never left behind the clock's full-screen window.
-    for (auto it = hosts_.rbegin(); !parent && it != hosts_.rend(); ++it) {
-        if (*it && (*it)->isVisible()) parent = it->data();
-    }
+    // Owned, the box stays in front of the clock's maximised window, also
+    // where nothing is active yet (a Wayland compositor activates a window
+    // only after it maps it).
     QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
                     QString::fromStdString(title), QString::fromStdString(text).replace(QLatin1String("\r\n"), "\n"),
-                    QMessageBox::NoButton, parent);
+                    QMessageBox::NoButton, hostOf(owner));
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     if (buttons == MessageButtons::OkCancel) {
         box.addButton(QMessageBox::Cancel);
@@ -160,7 +156,7 @@ int QtRuntime::messageBox(const std::string& text, MessageIcon icon, MessageButt
     box.setDefaultButton(ok);
     box.exec();
     throwIfEnded();
-    return box.clickedButton() == ok ? kAnswerOk : kAnswerCancel;
+    return box.clickedButton() == ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 
 void QtRuntime::shellOpen(Window&, const std::string& address) {

@@ -31,8 +31,8 @@ public:
     void showWindow(Window& window) override;
     void yield() override;
     void showModal(Window& dialog, Window& owner) override;
-    int messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
-                   const std::string& title) override;
+    MessageAnswer messageBox(Window& owner, const std::string& text, MessageIcon icon, MessageButtons buttons,
+                             const std::string& title) override;
     void beep() override { beeper_.beep(); }
     void shellOpen(Window& owner, const std::string& address) override;
     SettingsStore& settings() override { return settings_; }

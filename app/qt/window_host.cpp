@@ -20,10 +20,6 @@
 #include <QWindow>
 #include <qdrawutil.h>
 
-#if __has_include(<xcb/xcb.h>)
-#include <xcb/xcb.h>
-#endif
-
 #include "app/pointer/pointer_image.h"
 #include "app/qt/accessibility.h"
 #include "app/qt/picture_image.h"
@@ -44,6 +40,9 @@ constexpr int kDialogFrameWidth = 3;
 // focus before the window counts as refused it. Window managers answer
 // within milliseconds; should the focus come later, the flag goes again.
 constexpr int kFocusWaitMs = 500;
+// The pixels QLineEdit keeps between its text margins and its text, left
+// and right (QLineEditPrivate::horizontalMargin).
+constexpr int kQtLineEditMargin = 2;
 
 Rect coreRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
@@ -168,11 +167,13 @@ void WindowHost::syncControl(Element& element, QWidget& control) {
     if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
         // The standard sunken field border of two pixels, shadow above and
         // left, light below and right, whatever the style draws; no padding,
-        // so the whole box holds the text.
+        // and the text kFieldTextMargin inside the border. QLineEdit keeps
+        // kQtLineEditMargin pixels of its own inside its text margins.
         edit->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid; border-color: %1 %2 %2 %1;"
                                            " padding: 0px; margin: 0px; background: %3; color: %4; }")
                                 .arg(qtColor(Color::buttonShadow()).name(), QStringLiteral("#ffffff"),
                                      qtColor(look.backColor).name(), qtColor(look.textColor).name()));
+        edit->setTextMargins(kFieldTextMargin - kQtLineEditMargin, 0, kFieldTextMargin - kQtLineEditMargin, 0);
         if (edit->text() != text) {
             typedKeys_.at(&element)->flush();  // typed before the core's text, so replaced by it
             edit->setText(text);
@@ -221,8 +222,9 @@ void WindowHost::windowStateChanged() {
     switch (window_->windowState()) {
         case WindowState::Maximized:
             // Without a window manager a maximised window keeps its own
-            // size, so it is given the screen's size as well.
-            if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) setGeometry(s->geometry());
+            // size, so it is given the place of a maximised window as well.
+            if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
+                setGeometry(qtRect(maximisedPlace({coreRect(s->geometry()), coreRect(s->availableGeometry())})));
             setWindowState(Qt::WindowMaximized);
             break;
         // Minimised keeps the maximised state beside it, so the window
@@ -256,7 +258,15 @@ void WindowHost::showOnScreen() {
         if (parentWidget()) x11::moveToCurrentDesktop(*parentWidget()->window());
     }
     show();
+    showFocusCue();  // showing a window clears Qt's mark
     if (demands) bringToPerson();
+}
+
+void WindowHost::showFocusCue() {
+    // The style marks the focused button where the window shows the focus
+    // cue: Qt's own mark of a focus the keyboard moved.
+    setAttribute(Qt::WA_KeyboardFocusChange, window_ && window_->focusCueShown());
+    if (QWidget* focused = focusWidget()) focused->update();
 }
 
 void WindowHost::moveToPointer() {
@@ -323,9 +333,9 @@ void WindowHost::pointerChanged() {
 void WindowHost::focusRequested(Element& element, FocusCause cause) {
     const bool byKeyboard = cause == FocusCause::Keyboard;
     if (auto it = controls_.find(&element); it != controls_.end()) {
-        // Focus moved by the keyboard shows as such: the style marks the
-        // focused button; a field's text is selected.
+        // A field the keyboard focuses has its text selected.
         it->second->setFocus(byKeyboard ? Qt::TabFocusReason : Qt::MouseFocusReason);
+        showFocusCue();
         if (auto* edit = qobject_cast<QLineEdit*>(it->second); edit && byKeyboard) {
             typedKeys_.at(&element)->flush();
             edit->selectAll();
@@ -483,23 +493,6 @@ bool WindowHost::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-bool WindowHost::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-#if __has_include(<xcb/xcb.h>)
-    // Another program destroyed the native window (xdotool windowclose, a
-    // session's teardown): the window closes as any close does, once Qt is
-    // done with the event.
-    if (eventType == "xcb_generic_event_t" && !closing_) {
-        const auto* generic = static_cast<const xcb_generic_event_t*>(message);
-        const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(generic);
-        if ((generic->response_type & 0x7f) == XCB_DESTROY_NOTIFY && destroyed->window == internalWinId()) {
-            QMetaObject::invokeMethod(
-                this, [this] { toWindow([](Window& w) { w.requestClose(); }); }, Qt::QueuedConnection);
-        }
-    }
-#endif
-    return QWidget::nativeEvent(eventType, message, result);
-}
-
 void WindowHost::updatePointer(QPoint at) {
     if (!window_) return;
     setCursor(cursorFor(window_->pointerAt(clientPoint(at))));
@@ -513,9 +506,8 @@ QCursor WindowHost::cursorFor(const Icon* icon) {
     if (cursorIcon_ != icon->images.front().picture || cursorScale_ != scale) {
         const PictureHandle picture = pointerImage(*icon, scale);
         if (!picture) return QCursor(Qt::ArrowCursor);
-        // Icons carry no hot spot; their centre points.
-        const QPixmap pixmap = QPixmap::fromImage(imageOf(*picture));
-        cursor_ = QCursor(pixmap, pixmap.width() / 2, pixmap.height() / 2);
+        const Point hotSpot = pointerHotSpot(*picture);
+        cursor_ = QCursor(QPixmap::fromImage(imageOf(*picture)), hotSpot.x, hotSpot.y);
         cursorIcon_ = icon->images.front().picture;
         cursorScale_ = scale;
     }

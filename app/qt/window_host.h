@@ -68,7 +68,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
-    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -84,6 +83,8 @@ private:
     // focus, its owner is flagged until it has the focus or goes.
     void bringToPerson();
     void flagOwner(bool flagged);
+    // Shows the window's focus cue on the focused native control, or hides it.
+    void showFocusCue();
     // A point of the widget in the window's client pixels.
     Point clientPoint(QPointF at) const;
     void paintDialogFrame(QPainter& painter);

@@ -5,8 +5,6 @@
 
 namespace vclock {
 
-class Window;
-
 // Thrown once the program has ended, to unwind whatever core code is still
 // on the stack (a handler paused in a yield, a modal show). Every place
 // where a backend calls into the core catches it; nothing else does.
@@ -28,7 +26,7 @@ public:
     virtual void allowLate(int slackMs) { (void)slackMs; }
 };
 
-// Timers, yields, modal windows and the program's end.
+// Timers, yields and the program's end.
 class EventLoop {
 public:
     virtual ~EventLoop() = default;
@@ -37,10 +35,6 @@ public:
 
     // Runs every pending event, then returns. Throws ProgramEnded once ended.
     virtual void yield() = 0;
-
-    // Shows the window and returns after it has been unloaded; the owner
-    // takes no input meanwhile. Throws ProgramEnded once ended.
-    virtual void showModal(Window& dialog, Window& owner) = 0;
 
     // Ends the program at once: no handler runs afterwards. Stored values
     // are already on disk (every write is). Throws ProgramEnded.

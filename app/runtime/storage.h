@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace vclock {
+#include "app/runtime/settings_store.h"
 
-class SettingsStore;
+namespace vclock {
 
 // What the program keeps and reads: the user's settings and the files in
 // its own folder.

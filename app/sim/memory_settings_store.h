@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "settings/settings_store.h"
+#include "app/runtime/settings_store.h"
 
 namespace vclock {
 

@@ -183,11 +183,11 @@ void SimRuntime::showModal(Window& dialog, Window& /*owner*/) {
     if (dialog.loaded()) throw std::logic_error("the test's modal handler left " + dialog.name() + " open");
 }
 
-int SimRuntime::messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
-                           const std::string& title) {
+MessageAnswer SimRuntime::messageBox(Window& owner, const std::string& text, MessageIcon icon,
+                                     MessageButtons buttons, const std::string& title) {
     throwIfEnded();
-    messageBoxes_.push_back({text, icon, buttons, title});
-    const int answer = answer_ ? answer_(messageBoxes_.back()) : kAnswerOk;
+    messageBoxes_.push_back({&owner, text, icon, buttons, title});
+    const MessageAnswer answer = answer_ ? answer_(messageBoxes_.back()) : MessageAnswer::Ok;
     throwIfEnded();
     return answer;
 }

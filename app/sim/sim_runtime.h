@@ -35,6 +35,7 @@ namespace vclock {
 class SimRuntime final : public Runtime {
 public:
     struct MessageBoxCall {
+        const Window* owner;
         std::string text;
         MessageIcon icon;
         MessageButtons buttons;
@@ -77,7 +78,7 @@ public:
     // --- scripted answers --------------------------------------------------
     // Answers every message box; the default answers OK. It may advance the
     // clock, which runs timers as they run behind a real message box.
-    void setMessageBoxAnswer(std::function<int(const MessageBoxCall&)> answer) { answer_ = std::move(answer); }
+    void setMessageBoxAnswer(std::function<MessageAnswer(const MessageBoxCall&)> answer) { answer_ = std::move(answer); }
     const std::vector<MessageBoxCall>& messageBoxes() const { return messageBoxes_; }
     // Runs while a modal window shows; it must unload the window (it may
     // advance the clock first). The default closes it at once.
@@ -123,8 +124,8 @@ public:
     void showWindow(Window& window) override;
     void yield() override;
     void showModal(Window& dialog, Window& owner) override;
-    int messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
-                   const std::string& title) override;
+    MessageAnswer messageBox(Window& owner, const std::string& text, MessageIcon icon, MessageButtons buttons,
+                             const std::string& title) override;
     void beep() override { ++beeps_; }
     void shellOpen(Window& owner, const std::string& address) override;
     SettingsStore& settings() override { return store_; }
@@ -164,7 +165,7 @@ private:
     std::int64_t lastWakeElapsedMs_ = -1;
     std::function<void()> clockChanged_;
     bool clockStepped_ = false;
-    std::function<int(const MessageBoxCall&)> answer_;
+    std::function<MessageAnswer(const MessageBoxCall&)> answer_;
     std::vector<MessageBoxCall> messageBoxes_;
     std::function<void(Window&)> modalHandler_;
     int modalShows_ = 0;

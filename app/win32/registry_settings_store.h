@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/settings_store.h"
+#include "app/runtime/settings_store.h"
 
 namespace vclock::win32 {
 

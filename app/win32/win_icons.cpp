@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/pointer/pointer_image.h"
+
 namespace vclock::win32 {
 namespace {
 
-HICON fromPicture(const Picture& picture, BOOL isIcon) {
+// An icon, or a cursor pointing at `hotSpot`.
+HICON fromPicture(const Picture& picture, BOOL isIcon, Point hotSpot = {}) {
     const int w = picture.width;
     const int h = picture.height;
     if (w <= 0 || h <= 0) return nullptr;
@@ -38,6 +41,8 @@ HICON fromPicture(const Picture& picture, BOOL isIcon) {
 
     ICONINFO iconInfo{};
     iconInfo.fIcon = isIcon;
+    iconInfo.xHotspot = static_cast<DWORD>(hotSpot.x);
+    iconInfo.yHotspot = static_cast<DWORD>(hotSpot.y);
     iconInfo.hbmColor = color;
     iconInfo.hbmMask = maskBitmap;
     HICON made = maskBitmap ? CreateIconIndirect(&iconInfo) : nullptr;
@@ -53,6 +58,8 @@ HICON createIcon(const Icon& icon, int size) {
     return image ? fromPicture(*image->picture, TRUE) : nullptr;
 }
 
-HCURSOR createCursor(const Picture& picture) { return static_cast<HCURSOR>(fromPicture(picture, FALSE)); }
+HCURSOR createCursor(const Picture& picture) {
+    return static_cast<HCURSOR>(fromPicture(picture, FALSE, pointerHotSpot(picture)));
+}
 
 }  // namespace vclock::win32

@@ -9,7 +9,8 @@ namespace vclock::win32 {
 // A Windows icon made from the icon image nearest to `size` pixels; null
 // when the icon has no image. The caller destroys it.
 HICON createIcon(const Icon& icon, int size);
-// A cursor of the picture's size; null when it cannot be made. The caller destroys it.
+// A cursor of the picture's size, pointing at its hot spot (pointerHotSpot);
+// null when it cannot be made. The caller destroys it.
 HCURSOR createCursor(const Picture& picture);
 
 }  // namespace vclock::win32

@@ -279,24 +279,17 @@ void WinRuntime::sessionMayEnd() {
 }
 
 void WinRuntime::sessionEnds() {
-    if (mainWindow_) dispatch([this] { closeAndEnd(*mainWindow_); });
+    if (mainWindow_) dispatch([this] { closeAndEnd(*mainWindow_, *this); });
 }
 
-HWND WinRuntime::activeOwner() const {
-    for (auto it = hosts_.rbegin(); it != hosts_.rend(); ++it) {
-        if (!(*it)->closed() && (*it)->hwnd() && IsWindowEnabled((*it)->hwnd())) return (*it)->hwnd();
-    }
-    return nullptr;
-}
-
-int WinRuntime::messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
-                           const std::string& title) {
+MessageAnswer WinRuntime::messageBox(Window& owner, const std::string& text, MessageIcon icon,
+                                     MessageButtons buttons, const std::string& title) {
     throwIfEnded();
     const UINT type = (icon == MessageIcon::Critical ? MB_ICONERROR : MB_ICONINFORMATION) |
                       (buttons == MessageButtons::OkCancel ? MB_OKCANCEL : MB_OK);
-    const int answer = MessageBoxW(activeOwner(), toWide(text).c_str(), toWide(title).c_str(), type);
+    const int answer = MessageBoxW(windowHandleOf(owner), toWide(text).c_str(), toWide(title).c_str(), type);
     throwIfEnded();
-    return answer == IDOK ? kAnswerOk : kAnswerCancel;
+    return answer == IDOK ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 
 void WinRuntime::beep() { MessageBeep(MB_OK); }

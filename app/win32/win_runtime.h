@@ -62,8 +62,8 @@ public:
     void showWindow(Window& window) override;
     void yield() override;
     void showModal(Window& dialog, Window& owner) override;
-    int messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
-                   const std::string& title) override;
+    MessageAnswer messageBox(Window& owner, const std::string& text, MessageIcon icon, MessageButtons buttons,
+                             const std::string& title) override;
     void beep() override;
     void shellOpen(Window& owner, const std::string& address) override;
     SettingsStore& settings() override { return store_; }
@@ -88,8 +88,6 @@ private:
     bool setTimer(UINT_PTR id, UINT elapseMs, const TimerEntry& entry);
     void stopTimer(UINT_PTR id);
     WindowHost* openHost(const Window& window) const;
-    // The window a message box belongs to: the top-most one that takes input.
-    HWND activeOwner() const;
     void removeHost(WindowHost& host);
     void throwIfEnded() const;
 

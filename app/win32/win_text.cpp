@@ -1,7 +1,6 @@
 #include "app/win32/win_text.h"
 
-#include <cmath>
-
+#include "app/window/scale.h"
 #include "app/window/system_colors.h"
 
 namespace vclock::win32 {
@@ -45,9 +44,8 @@ COLORREF toColorRef(Color color) {
 }
 
 HFONT createFont(const Font& font) {
-    constexpr double kPixelsPerPoint = 96.0 / 72.0;
     LOGFONTW spec{};
-    spec.lfHeight = -static_cast<LONG>(std::lround(font.pointSize * kPixelsPerPoint));
+    spec.lfHeight = -fontPixelSize(font);  // negative: the characters' height, not the cell's
     spec.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
     spec.lfCharSet = DEFAULT_CHARSET;
     spec.lfQuality = DEFAULT_QUALITY;

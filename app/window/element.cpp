@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/runtime.h"
+#include "app/window/desktop.h"
 #include "app/window/window.h"
 
 namespace vclock {
@@ -166,7 +166,7 @@ void Element::setLook(ElementLook look) {
 
 void Element::fitTextIfAutoSized() {
     if (kind_ != ElementKind::Label || !look_.autoSize) return;
-    const TextExtent extent = window_.runtime().measureText(look_.font, text_);
+    const TextExtent extent = window_.desktop().measureText(look_.font, text_);
     width_ = pixelsToTwips(extent.width);
     height_ = pixelsToTwips(extent.height);
 }

@@ -14,6 +14,10 @@ namespace vclock {
 class Window;
 
 enum class ElementKind { Picture, Label, TextField, Button, Frame };
+// Design pixels between a text field's sunken border and its text, left and
+// right: the layout's field is only just wide enough for its default text
+// in its bold font, so both hosts keep to one.
+inline constexpr int kFieldTextMargin = 1;
 // Pointer styles: the default arrow, or the element's own mouse icon.
 enum class MousePointer { Default = 0, Custom = 99 };
 enum class MouseButton { Left = 1, Right = 2, Middle = 4 };

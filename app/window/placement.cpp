@@ -17,6 +17,15 @@ std::int64_t distanceSquared(Point p, const Rect& r) {
 // where it fits and at its start where it does not.
 int centredIn(int low, int room, int size) { return std::max(low, std::min(low + (room - size) / 2, low + room - size)); }
 
+// Where windows go on a monitor: its work area, or all of it where the
+// platform knows no work area.
+const Rect& workAreaOf(const Monitor& monitor) { return monitor.workArea.empty() ? monitor.area : monitor.workArea; }
+
+Point centredOn(int width, int height, const Monitor& monitor) {
+    const Rect& work = workAreaOf(monitor);
+    return {centredIn(work.left, work.width, width), centredIn(work.top, work.height, height)};
+}
+
 }  // namespace
 
 Point placeAtPointer(int width, int height, Point pointer, std::span<const Monitor> monitors) {
@@ -26,8 +35,14 @@ Point placeAtPointer(int width, int height, Point pointer, std::span<const Monit
     for (const Monitor& m : monitors) {
         if (distanceSquared(pointer, m.area) < distanceSquared(pointer, nearest->area)) nearest = &m;
     }
-    const Rect& work = nearest->workArea.empty() ? nearest->area : nearest->workArea;
-    return {centredIn(work.left, work.width, width), centredIn(work.top, work.height, height)};
+    return centredOn(width, height, *nearest);
+}
+
+Rect maximisedPlace(const Monitor& monitor) { return workAreaOf(monitor); }
+
+Rect normalPlace(int width, int height, const Monitor& monitor) {
+    const Point at = centredOn(width, height, monitor);
+    return {at.x, at.y, width, height};
 }
 
 }  // namespace vclock

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/runtime/font.h"
 #include "app/window/geometry.h"
 
@@ -8,6 +11,13 @@ namespace vclock {
 // The screen density the layout is drawn for: 1440 twips to the inch at
 // 15 twips per pixel.
 inline constexpr int kDesignDpi = 1440 / kTwipsPerPixel;
+
+// The height in pixels of a font given in points (1/72 inch) at the design's
+// density, never below one; each host makes its fonts this tall (the
+// characters' height), so a text measures alike on both.
+inline int fontPixelSize(const Font& font) {
+    return std::max(1, static_cast<int>(std::lround(font.pointSize * kDesignDpi / 72.0)));
+}
 
 // The face on a screen of another density, scaled uniformly by dpi / 96 so
 // that the whole design stays intact. Design pixel p covers the device

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/runtime.h"
+#include "app/window/desktop.h"
 #include "app/window/keys.h"
 
 namespace vclock {
@@ -16,8 +16,8 @@ namespace {
 constexpr std::size_t kHeldChanges = 32;
 }  // namespace
 
-Window::Window(Runtime& runtime, std::string name, int clientWidthTwips, int clientHeightTwips)
-    : runtime_(runtime), name_(std::move(name)), clientWidth_(clientWidthTwips), clientHeight_(clientHeightTwips) {
+Window::Window(Desktop& desktop, std::string name, int clientWidthTwips, int clientHeightTwips)
+    : desktop_(desktop), name_(std::move(name)), clientWidth_(clientWidthTwips), clientHeight_(clientHeightTwips) {
     held_.reserve(kHeldChanges);
 }
 
@@ -342,8 +342,12 @@ void Window::load() {
     loaded_ = true;
     if (events.load) events.load();
     // As a window opens, the focus goes to the first element that takes it.
+    // A dialog shows where the focus is from the start: it is there to be
+    // answered, from the keyboard as readily as with the mouse. The main
+    // window's face stays as it is drawn until a key is used.
     if (loaded_) {
         const std::vector<Element*> order = tabOrder();
+        changeFocus([&] { focusCue_ = isDialog(); });
         if (!order.empty()) setFocus(order.front());
     }
 }
@@ -373,7 +377,7 @@ void Window::secondStart() {
 
 void showModal(Window& dialog, Window& owner) {
     dialog.load();
-    owner.runtime().showModal(dialog, owner);
+    owner.desktop().showModal(dialog, owner);
     if (owner.loaded() && owner.events.activate) owner.events.activate();
 }
 

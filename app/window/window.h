@@ -14,7 +14,7 @@
 
 namespace vclock {
 
-class Runtime;
+class Desktop;
 class Window;
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
@@ -81,16 +81,18 @@ struct WindowEvents {
 
 // A window as data: its attributes, its elements in one stacking order,
 // painting into a Painter, hit testing and the mouse rules. It knows
-// nothing of the platform; a backend hosts it through a WindowView.
+// nothing of the platform; a backend hosts it through a WindowView. Of the
+// runtime it uses the desktop alone: to measure its labels' texts and to
+// show a dialog over itself.
 class Window {
 public:
-    Window(Runtime& runtime, std::string name, int clientWidthTwips, int clientHeightTwips);
+    Window(Desktop& desktop, std::string name, int clientWidthTwips, int clientHeightTwips);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
 
     const std::string& name() const { return name_; }
-    Runtime& runtime() const { return runtime_; }
+    Desktop& desktop() const { return desktop_; }
     int clientWidth() const { return clientWidth_; }    // twips
     int clientHeight() const { return clientHeight_; }  // twips
 
@@ -226,7 +228,9 @@ public:
     Element* focus() const { return focus_; }
     void setFocus(Element* element, FocusCause cause = FocusCause::Program);
     // The focused element shows the focus cue: the keyboard brought the
-    // focus, and the mouse has not been pressed since.
+    // focus, or the window is a dialog that has opened with it, and the
+    // mouse has not been pressed since. A host shows it on its native
+    // controls too.
     bool focusCueShown() const { return focusCue_ && focus_ && focus_->shown(); }
     // The elements that take the focus now (shown text fields, buttons and
     // tab stops), by tab index; equal indices keep the stacking order.
@@ -274,7 +278,7 @@ private:
     // The pointer is at a client pixel, or gone (null).
     void pointTo(const Point* pixel);
 
-    Runtime& runtime_;
+    Desktop& desktop_;
     std::string name_;
     int clientWidth_;
     int clientHeight_;

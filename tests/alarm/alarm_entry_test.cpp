@@ -68,6 +68,7 @@ TEST_F(AlarmEntryTest, ReadalarmArmsValidTextsAndDisarmsTheRest) {
             EXPECT_EQ(box.title, "Time Format Error!!");
             EXPECT_EQ(box.icon, MessageIcon::Critical);
             EXPECT_EQ(box.buttons, MessageButtons::Ok);
+            EXPECT_EQ(box.owner, &w) << "the message belongs to the field's window";
         }
         EXPECT_EQ(f.text(), c.typed) << "the field is not rewritten";
         EXPECT_EQ(run.store().writes(), 0) << "arming stores nothing";
@@ -77,7 +78,7 @@ TEST_F(AlarmEntryTest, ReadalarmArmsValidTextsAndDisarmsTheRest) {
 TEST_F(AlarmEntryTest, AnInvalidEntryDisarmsAnArmedAlarmWhateverTheAnswer) {
     type("7:30");
     entry.readalarm();
-    sim.setMessageBoxAnswer([](const auto&) { return kAnswerCancel; });
+    sim.setMessageBoxAnswer([](const auto&) { return MessageAnswer::Cancel; });
     type("abc");
     entry.readalarm();
     EXPECT_TRUE(entry.alarmtime() == DynamicValue("abc"));

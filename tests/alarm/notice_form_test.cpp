@@ -86,6 +86,7 @@ TEST_F(NoticeFormTest, LoadingFillsTheAlarmLineVersionAndTitleAndFocusesClose) {
     EXPECT_EQ(element("lblVersion").text(), versionLine);
     EXPECT_EQ(element("lblProductName").text(), "Vordane Clock");
     EXPECT_EQ(window().focus(), &element("cmdok"));
+    EXPECT_TRUE(window().focusCueShown()) << "Close shows it has the focus as the notice opens";
     // Auto-sized labels follow their new text from a fixed corner.
     EXPECT_EQ(element("lblVersion").left(), 5865);
     EXPECT_EQ(element("lblVersion").width(), pixelsToTwips(sim.measureText({"Arial", 12, true}, versionLine).width));

@@ -14,7 +14,7 @@ class LifecycleTest : public ClockFixture {
 protected:
     std::string stored(const char* section, const char* key) { return sim.store().read("Vordane Clock", section, key); }
     std::string storedAlarm() { return stored("Alarm", "currentime"); }
-    void acknowledgeFreeInfo() { sim.store().write("Vordane Clock", "Popup", "okornot", "true"); }
+    void acknowledgeFirstRunMessage() { sim.store().write("Vordane Clock", "Popup", "okornot", "true"); }
     // Shows another window of the program modally and closes it, as the alarm notice does.
     void showAndCloseAModalWindow() {
         Window dialog(sim, "frmabout", 6000, 4000);
@@ -36,7 +36,7 @@ TEST_F(LifecycleTest, FirstStartRunsTheActivationStepsInOrder) {
     sim.setMessageBoxAnswer([&](const auto&) {
         seen.push_back({storedAlarm(), element("imghourdisplay").picture() == form.window().frameSet("imghour").picture(20),
                         element("imgexit0").width(), element("imgexit0").height()});
-        return kAnswerOk;
+        return MessageAnswer::Ok;
     });
     form.start();
     ASSERT_EQ(seen.size(), 1u) << "the first-run message shows once";
@@ -58,14 +58,14 @@ TEST_F(LifecycleTest, TheClockRunsBehindTheFirstRunMessage) {
     sim.setMessageBoxAnswer([&](const auto&) {
         sim.advance(200);
         captionDuringMessage = form.window().caption();
-        return kAnswerCancel;
+        return MessageAnswer::Cancel;
     });
     form.start();
     EXPECT_EQ(captionDuringMessage.rfind("V-Clock ", 0), 0u) << captionDuringMessage;
 }
 
 TEST_F(LifecycleTest, EveryModalCloseRunsTheWholeSequenceAgain) {
-    sim.setMessageBoxAnswer([](const auto&) { return kAnswerCancel; });
+    sim.setMessageBoxAnswer([](const auto&) { return MessageAnswer::Cancel; });
     form.start();
     sim.store().write("Vordane Clock", "Alarm", "currentime", "7:30:00 AM");
     element("txtalarm").setText("8:15");  // typed, never committed
@@ -75,7 +75,7 @@ TEST_F(LifecycleTest, EveryModalCloseRunsTheWholeSequenceAgain) {
     EXPECT_EQ(sim.messageBoxes().size(), 2u) << "a message never acknowledged follows every notice";
     EXPECT_EQ(element("imgexit0").width(), 2500);
 
-    sim.setMessageBoxAnswer([](const auto&) { return kAnswerOk; });
+    sim.setMessageBoxAnswer([](const auto&) { return MessageAnswer::Ok; });
     showAndCloseAModalWindow();
     EXPECT_EQ(stored("Popup", "okornot"), "false");
     showAndCloseAModalWindow();
@@ -84,7 +84,7 @@ TEST_F(LifecycleTest, EveryModalCloseRunsTheWholeSequenceAgain) {
 }
 
 TEST_F(LifecycleTest, ClosingAMessageBoxIsNoActivation) {
-    acknowledgeFreeInfo();
+    acknowledgeFirstRunMessage();
     form.start();
     element("txtalarm").setText("abc");
     sim.click(form.window(), kBackground);
@@ -94,7 +94,7 @@ TEST_F(LifecycleTest, ClosingAMessageBoxIsNoActivation) {
 }
 
 TEST_F(LifecycleTest, ABackgroundClickArmsAndStoresTheEntry) {
-    acknowledgeFreeInfo();
+    acknowledgeFirstRunMessage();
     form.start();
     element("txtalarm").setText("7:30");
     sim.click(form.window(), kBackground);
@@ -104,13 +104,13 @@ TEST_F(LifecycleTest, ABackgroundClickArmsAndStoresTheEntry) {
 }
 
 TEST_F(LifecycleTest, ADoubleClickCommitsTheEntryThenMinimises) {
-    acknowledgeFreeInfo();
+    acknowledgeFirstRunMessage();
     form.start();
     element("txtalarm").setText("abc");
     std::vector<WindowState> stateAtMessage;
     sim.setMessageBoxAnswer([&](const auto&) {
         stateAtMessage.push_back(form.window().windowState());
-        return kAnswerOk;
+        return MessageAnswer::Ok;
     });
     sim.doubleClick(form.window(), kBackground);
     EXPECT_EQ(stateAtMessage, std::vector<WindowState>{WindowState::Maximized}) << "one commit, before minimising";
@@ -118,7 +118,7 @@ TEST_F(LifecycleTest, ADoubleClickCommitsTheEntryThenMinimises) {
 }
 
 TEST_F(LifecycleTest, ShownAgainAfterAMinimiseTheWindowIsMaximisedAgain) {
-    acknowledgeFreeInfo();
+    acknowledgeFirstRunMessage();
     form.start();
     sim.doubleClick(form.window(), kBackground);
     ASSERT_EQ(form.window().windowState(), WindowState::Minimized);
@@ -186,7 +186,7 @@ TEST_F(LifecycleTest, ExitControlEndsWithAnyButtonWhereverReleased) {
 
 TEST_F(LifecycleTest, AfterActivationAPressOnTheHourIndicatorInsideTheExitAreaEnds) {
     EXPECT_NE(form.window().hitTest(kHourInsideExitArea), &element("imgexit0")) << "design size before activation";
-    acknowledgeFreeInfo();
+    acknowledgeFirstRunMessage();
     form.start();
     EXPECT_EQ(form.window().hitTest(kHourInsideExitArea), &element("imgexit0"));
     sim.click(form.window(), kHourInsideExitArea);
@@ -194,7 +194,7 @@ TEST_F(LifecycleTest, AfterActivationAPressOnTheHourIndicatorInsideTheExitAreaEn
 }
 
 TEST_F(LifecycleTest, EndingDuringATicksYieldStopsTheTickThere) {
-    acknowledgeFreeInfo();
+    acknowledgeFirstRunMessage();
     form.start();
     sim.press(form.window(), centreOf("imgexit0"));
     const int before = sim.yieldCount();
@@ -212,7 +212,7 @@ TEST_F(LifecycleTest, EndingDuringATicksYieldStopsTheTickThere) {
 }
 
 TEST_F(LifecycleTest, APlatformCloseSavesAndEndsLikeTheExitControl) {
-    acknowledgeFreeInfo();
+    acknowledgeFirstRunMessage();
     form.start();
     element("txtalarm").setText("19:05");
     sim.closeWindow(form.window());
@@ -224,7 +224,7 @@ TEST_F(LifecycleTest, APlatformCloseSavesAndEndsLikeTheExitControl) {
 TEST_F(LifecycleTest, APlatformCloseWhileTheFirstRunMessageWaitsEndsWithoutFinishingActivation) {
     sim.setMessageBoxAnswer([&](const auto&) {
         sim.closeWindow(form.window());
-        return kAnswerOk;
+        return MessageAnswer::Ok;
     });
     form.start();
     EXPECT_TRUE(sim.ended());
@@ -235,14 +235,14 @@ TEST_F(LifecycleTest, APlatformCloseWhileTheFirstRunMessageWaitsEndsWithoutFinis
 // A signal or the session's end reaches the program wherever it waits; the
 // notice's close must not reload the field over the typed text first.
 TEST_F(LifecycleTest, AnEndingFromOutsideWhileTheNoticeShowsStoresTheTypedText) {
-    acknowledgeFreeInfo();
+    acknowledgeFirstRunMessage();
     form.start();
     sim.click(form.window(), centreOf("imgalarmdisplay"));
     sim.advance(300);
     element("txtalarm").setText("10:15:22 AM");
     sim.click(form.window(), kBackground);
     element("txtalarm").setText("9:09");  // typed, never committed
-    sim.setModalHandler([&](Window&) { closeAndEnd(form.window()); });
+    sim.setModalHandler([&](Window&) { closeAndEnd(form.window(), sim); });
     sim.advance(3000);
     ASSERT_EQ(sim.modalShows(), 1);
     EXPECT_TRUE(sim.ended());
@@ -251,7 +251,7 @@ TEST_F(LifecycleTest, AnEndingFromOutsideWhileTheNoticeShowsStoresTheTypedText) 
 }
 
 TEST_F(LifecycleTest, AnEndingThatMayNotWaitStoresTheTypedEntryAndTheProgramRunsOn) {
-    acknowledgeFreeInfo();
+    acknowledgeFirstRunMessage();
     form.start();
     element("txtalarm").setText("9:09");
     form.window().endingSoon();
@@ -261,13 +261,13 @@ TEST_F(LifecycleTest, AnEndingThatMayNotWaitStoresTheTypedEntryAndTheProgramRuns
     EXPECT_TRUE(form.alarmEntry().alarmtime().isEmpty()) << "stored, not armed";
 
     element("txtalarm").setText("6:45");
-    sim.dispatch([&] { closeAndEnd(form.window()); });
+    sim.dispatch([&] { closeAndEnd(form.window(), sim); });
     form.window().endingSoon();
     EXPECT_EQ(storedAlarm(), "6:45:00 AM") << "the close stored the entry once more; nothing after the end";
 }
 
 TEST_F(LifecycleTest, LeavingWithAnInvalidEntryKeepsTheStoredTime) {
-    acknowledgeFreeInfo();
+    acknowledgeFirstRunMessage();
     form.start();
     sim.store().write("Vordane Clock", "Alarm", "currentime", "9:00:00 AM");
     for (const char* typed : {"", "abc"}) {
@@ -280,7 +280,7 @@ TEST_F(LifecycleTest, LeavingWithAnInvalidEntryKeepsTheStoredTime) {
 }
 
 TEST_F(LifecycleTest, AHandEditedAlarmValueDoesNotStopActivation) {
-    acknowledgeFreeInfo();
+    acknowledgeFirstRunMessage();
     sim.store().write("Vordane Clock", "Alarm", "currentime", "half past seven");
     form.start();
     EXPECT_EQ(element("txtalarm").text(), "12:00:00 PM");
@@ -304,7 +304,7 @@ TEST_F(LifecycleTest, AnUnwritableStoreNeverStopsTheProgram) {
 }
 
 TEST_F(LifecycleTest, TheTooltipShowsTheDateAndTimeOfTheLastMove) {
-    acknowledgeFreeInfo();
+    acknowledgeFirstRunMessage();
     form.start();
     sim.moveMouse(form.window(), centreOf("imgalarmdisplay"));
     EXPECT_EQ(element("imgalarmdisplay").toolTip(), "10-Dec-26  10:15:20 AM");

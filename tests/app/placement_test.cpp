@@ -45,5 +45,17 @@ TEST(PlacementTest, OpensCentredInTheWorkAreaOfTheMonitorThatHoldsThePointer) {
     }
 }
 
+// Maximised, a window fills the work area whether or not it has a frame:
+// the taskbar with the clock's caption stays in view. In its normal state
+// it is centred there.
+TEST(PlacementTest, AMaximisedWindowFillsTheWorkAreaAndANormalOneIsCentredInIt) {
+    const Monitor panelled{{1024, 0, 1280, 1024}, {1024, 30, 1280, 964}};
+    EXPECT_EQ(maximisedPlace(panelled), (Rect{1024, 30, 1280, 964}));
+    EXPECT_EQ(normalPlace(774, 574, panelled), (Rect{1277, 225, 774, 574}));
+    const Monitor unknownWorkArea{{0, 0, 1024, 768}, {}};
+    EXPECT_EQ(maximisedPlace(unknownWorkArea), (Rect{0, 0, 1024, 768})) << "the whole monitor";
+    EXPECT_EQ(normalPlace(1400, 1000, unknownWorkArea), (Rect{0, 0, 1400, 1000})) << "its corner stays in view";
+}
+
 }  // namespace
 }  // namespace vclock::testing

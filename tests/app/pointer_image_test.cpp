@@ -34,6 +34,21 @@ TEST(PointerImage, RepeatsThePixelsOfTheDesignImageWhereTheIconHasNoLargerOne) {
     EXPECT_EQ(pointerImage(icon, Scale(144))->width, 48);
 }
 
+// The butterfly points with its middle at every density: the hot spot is
+// the centre of the picture shown, which is the design pointer's centre.
+TEST(PointerImage, TheHotSpotIsTheCentreAtEveryDensity) {
+    Icon icon{{{square(16, 3), 8}, {square(32, 2), 8}}};
+    for (int dpi = 96; dpi <= 288; dpi += 24) {
+        SCOPED_TRACE(dpi);
+        const Scale scale(dpi);
+        const PictureHandle picture = pointerImage(icon, scale);
+        ASSERT_TRUE(picture);
+        const Point hotSpot = pointerHotSpot(*picture);
+        EXPECT_EQ(hotSpot, (Point{picture->width / 2, picture->height / 2}));
+        EXPECT_EQ(scale.toDesign(hotSpot), (Point{kPointerSize / 2, kPointerSize / 2}));
+    }
+}
+
 TEST(PointerImage, NothingWithoutAnImage) { EXPECT_FALSE(pointerImage(Icon{}, Scale(144))); }
 
 }  // namespace

@@ -68,5 +68,20 @@ TEST(Scale, FontsGrowWithTheDensity) {
     EXPECT_TRUE(big.bold);
 }
 
+// Both hosts make a font this many pixels tall, so labels and fields measure alike.
+TEST(Scale, AFontsPixelSizeIsItsPointsAtTheDesignDensity) {
+    const struct {
+        double points;
+        int pixels;
+    } rows[] = {
+        {8.25, 11},   // the face's and the dialog's font
+        {12, 16},     // the version line
+        {18, 24},     // the alarm line
+        {32.25, 43},  // the title
+        {0.1, 1},     // never below one pixel
+    };
+    for (const auto& row : rows) EXPECT_EQ(fontPixelSize(Font{"Arial", row.points, false}), row.pixels) << row.points;
+}
+
 }  // namespace
 }  // namespace vclock

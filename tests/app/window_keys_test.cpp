@@ -212,6 +212,25 @@ TEST_F(TabStopTest, TheKeyboardSelectsTheFieldItFocusesAndAHiddenFocusGoesBackTo
     EXPECT_EQ(window.focus(), nullptr) << "nothing left to take it";
 }
 
+// A dialog opens showing where its focus is; a window of another kind shows
+// nothing until a key is used (TabStopTest above).
+TEST(WindowFocusCueTest, ADialogOpensWithTheCueOnItsFirstElementAgainAtEveryLoad) {
+    SimRuntime sim;
+    Window dialog{sim, "frmdialog", 3000, 3000};
+    dialog.setBorderStyle(BorderStyle::FixedDialog);
+    Element& first = dialog.add(ElementKind::Button, "cmdfirst");
+    dialog.add(ElementKind::Button, "cmdsecond");
+    for (int opening = 0; opening < 2; ++opening) {
+        dialog.load();
+        EXPECT_EQ(dialog.focus(), &first);
+        EXPECT_TRUE(dialog.focusCueShown()) << "opening " << opening;
+        sim.press(dialog, {1, 1});  // the mouse hides it, until the next opening
+        sim.release(dialog, {1, 1});
+        EXPECT_FALSE(dialog.focusCueShown());
+        dialog.unload();
+    }
+}
+
 TEST(WindowFrameTest, OnlyADialogWithACaptionHasATitleBar) {
     SimRuntime sim;
     Window window{sim, "frm", 150, 150};

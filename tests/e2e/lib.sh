@@ -10,7 +10,8 @@
 set -eu
 
 E2E_SKIP=77
-e2e_dir=$(cd "$(dirname "$0")" && pwd)
+# A script outside tests/e2e (tools/take-screenshot) names the folder itself.
+e2e_dir=${e2e_dir:-$(cd "$(dirname "$0")" && pwd)}
 
 fail() {
     echo "FAIL: $*" >&2

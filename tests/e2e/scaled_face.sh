@@ -4,7 +4,7 @@
 # even block of screen pixels on the scene's grid (a partial repaint off
 # that grid leaves split blocks, seams), and the open parts of the scene are
 # the scene scaled; at 2x the butterfly pointer is twice its design size,
-# as large as the face around it.
+# as large as the face around it and pointing with its centre.
 . "$(dirname "$0")/lib.sh"
 linux_only "QT_SCALE_FACTOR scales the Qt program; tests/win32/high_density.sh checks the Windows program at 144 DPI"
 
@@ -49,10 +49,11 @@ start_app
 wait_main
 point_at 240 600  # the exit control, design pixel 120,300
 sleep 0.7
-read -r pw ph digest <<EOT
+read -r pw ph digest xhot yhot <<EOT
 $(python3 "$e2e_dir/../support/pointer_image.py" || true)
 EOT
 stop_app
 [ -n "${pw:-}" ] || skip "the pointer's picture cannot be read (libXfixes)"
 [ "$pw" = 64 ] && [ "$ph" = 64 ] || fail "the butterfly pointer is ${pw}x$ph at 2x, not 64x64"
+[ "$xhot,$yhot" = 32,32 ] || fail "the butterfly points with pixel $xhot,$yhot at 2x, not its centre 32,32"
 echo "PASS"

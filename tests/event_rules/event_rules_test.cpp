@@ -116,9 +116,9 @@ TEST_F(EventRulesTest, TicksRunWhileAMessageBoxShowsAndItsCloseActivatesNothing)
         if (++ticks == 5) driver->dismissMessageBox();
     });
 
-    const int answer = runtime.messageBox("Ticks run behind this box.", MessageIcon::Information,
-                                          MessageButtons::OkCancel, "Event rules");
-    EXPECT_EQ(answer, kAnswerCancel);
+    const MessageAnswer answer = runtime.messageBox(owner, "Ticks run behind this box.", MessageIcon::Information,
+                                                    MessageButtons::OkCancel, "Event rules");
+    EXPECT_EQ(answer, MessageAnswer::Cancel);
     EXPECT_GE(ticks, 5);
     driver->runFor(100);
     EXPECT_EQ(log, Log{});

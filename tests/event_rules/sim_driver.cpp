@@ -16,7 +16,7 @@ public:
         runtime_.setMessageBoxAnswer([this](const SimRuntime::MessageBoxCall&) {
             passTimeUntil([this] { return dismissed_; });
             dismissed_ = false;
-            return kAnswerCancel;
+            return MessageAnswer::Cancel;
         });
     }
 

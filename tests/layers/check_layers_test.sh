@@ -6,11 +6,15 @@ set -eu
 python=$1 top=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/docs" "$scratch/tools" "$scratch/app/window" "$scratch/app/qt" "$scratch/app/sim" "$scratch/face"
+mkdir -p "$scratch/docs" "$scratch/tools" "$scratch/app/window" "$scratch/app/qt" "$scratch/app/sim" "$scratch/face" \
+  "$scratch/app/runtime"
 cp "$top/docs/architecture.md" "$scratch/docs/"
 cp "$top/tools/check-layers" "$scratch/tools/"
 printf '#pragma once\n#include <vector>\n' > "$scratch/app/window/window.h"
 printf '#include "app/window/window.h"\n' > "$scratch/face/tick.cpp"
+printf '#pragma once\nnamespace vclock {\nclass Tick final : public Part {\n};\n}\n' > "$scratch/face/tick.h"
+# Declaring a type of its own floor or one below is no breach, nor is a type the project does not define.
+printf 'class Window;\nclass QWidget;\nstruct Tick;\n' > "$scratch/face/parts.h"
 printf '#include <QString>\n#include "face/tick.h"\n' > "$scratch/app/qt/host.cpp"
 "$python" "$scratch/tools/check-layers" "$scratch"
 
@@ -26,6 +30,8 @@ fails_with app/window/up.h '#include "face/tick.h"' 'floor 2 (app/window) includ
 fails_with face/qt.cpp '#include <QString>' 'the core includes <QString> from outside the standard library'
 fails_with app/qt/sim.cpp '#include "app/sim/sim_runtime.h"' 'app/qt includes "app/sim/sim_runtime.h" from app/sim, beside it on floor 6'
 fails_with app/window/x.h '#include "nowhere/x.h"' '"nowhere/x.h" lies on no floor'
+fails_with app/runtime/up.h 'namespace vclock { class Tick; }' 'app/runtime/up.h:1: floor 1 (app/runtime) declares Tick from floor 4'
+fails_with app/window/up.h '  struct Tick;' 'floor 2 (app/window) declares Tick from floor 4'
 mkdir -p "$scratch/app/unknown" "$scratch/face/new" "$scratch/elsewhere" "$scratch/build-x/gen"
 fails_with app/unknown/x.cpp '' 'app/unknown/x.cpp: lies on no floor'
 fails_with elsewhere/x.cpp '' 'elsewhere/x.cpp: lies on no floor'

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTimer>
 
 #include "alarm/notice_form.h"
@@ -74,6 +77,11 @@ TEST_F(QtNoticeWindowTest, ButtonsSitWhereTheLayoutPutsThemAndCloseHasTheFocus) 
             EXPECT_EQ(button->geometry(), QRect(r.left + 3, r.top + 3, r.width, r.height)) << name;
         }
         EXPECT_EQ(host.focusWidget(), buttonNamed(host, "Close"));
+        // The style draws the focus frame on Close from the start, as the
+        // window says a dialog does, before any key.
+        QStyleOption option;
+        option.initFrom(buttonNamed(host, "Close"));
+        EXPECT_TRUE(option.state & QStyle::State_KeyboardFocusChange);
         notice.window().unload();
     });
     EXPECT_FALSE(notice.window().loaded());
@@ -138,6 +146,24 @@ TEST_F(QtNoticeWindowTest, InputTooSoonOrFromAHeldKeyReachesNeitherTheNoticeNorI
             notice.window().unload();
         });
     });
+}
+
+// A message box belongs to the window it is asked for, not to the one shown
+// last, so that it stays in front of that window.
+TEST_F(QtNoticeWindowTest, AMessageBoxBelongsToTheWindowItIsAskedFor) {
+    Window later{runtime, "later", 3000, 3000};
+    later.load();
+    runtime.showWindow(later);
+    QWidget* parent = nullptr;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        parent = box->parentWidget();
+        box->reject();
+    });
+    EXPECT_EQ(runtime.messageBox(owner, "A question.", MessageIcon::Information, MessageButtons::OkCancel, "Title"),
+              MessageAnswer::Cancel);
+    EXPECT_EQ(parent, runtime.hostOf(owner));
 }
 
 }  // namespace

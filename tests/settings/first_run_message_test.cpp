@@ -13,12 +13,13 @@ class FirstRunMessageTest : public ::testing::Test {
 protected:
     bool flagStored() { return sim.store().contains("Vordane Clock", "Popup", "okornot"); }
     std::string flag() { return sim.store().read("Vordane Clock", "Popup", "okornot"); }
-    void answer(int button) {
+    void answer(MessageAnswer button) {
         sim.setMessageBoxAnswer([button](const auto&) { return button; });
     }
 
     SimRuntime sim;
-    FirstRunMessage message{sim};
+    Window mainWindow{sim, "frmVordaneClock", 11610, 8610};
+    FirstRunMessage message{sim, mainWindow};
 };
 
 TEST_F(FirstRunMessageTest, TheMessageTextTitleIconAndButtons) {
@@ -31,10 +32,11 @@ TEST_F(FirstRunMessageTest, TheMessageTextTitleIconAndButtons) {
     EXPECT_EQ(box.title, "Free Info");
     EXPECT_EQ(box.icon, MessageIcon::Information);
     EXPECT_EQ(box.buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(box.owner, &mainWindow) << "the message belongs to the main window";
 }
 
 TEST_F(FirstRunMessageTest, OkIsRememberedAndMarkedSeenAtEveryLaterCall) {
-    answer(kAnswerOk);
+    answer(MessageAnswer::Ok);
     message.showfreeinfo();
     EXPECT_EQ(flag(), "false");
     for (int call = 0; call < 2; ++call) {
@@ -45,12 +47,12 @@ TEST_F(FirstRunMessageTest, OkIsRememberedAndMarkedSeenAtEveryLaterCall) {
 }
 
 TEST_F(FirstRunMessageTest, CancelOrEscapeStoresNothingAndTheMessageComesBack) {
-    answer(kAnswerCancel);  // also what Escape and the close button give
+    answer(MessageAnswer::Cancel);  // also what Escape and the close button give
     message.showfreeinfo();
     message.showfreeinfo();
     EXPECT_FALSE(flagStored());
     EXPECT_EQ(sim.messageBoxes().size(), 2u);
-    answer(kAnswerOk);
+    answer(MessageAnswer::Ok);
     message.showfreeinfo();
     EXPECT_EQ(flag(), "false");
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Prints the X pointer's current image as WIDTH HEIGHT DIGEST, so that a
-real-window test can tell the butterfly from the arrow and see its size.
+"""Prints the X pointer's current image as WIDTH HEIGHT DIGEST XHOT YHOT, so
+that a real-window test can tell the butterfly from the arrow and see its
+size and the pixel of it that points (its hot spot).
 Reads it through XFixes, the only X interface that hands out the image of
 a cursor another program set. Exits 1 without a display or XFixes."""
 import ctypes
@@ -44,7 +45,7 @@ def main():
     # Each pixel is an ARGB value in a C long.
     pixels = [c.pixels[i] & 0xFFFFFFFF for i in range(c.width * c.height)]
     digest = hashlib.sha1(b"".join(p.to_bytes(4, "little") for p in pixels)).hexdigest()[:12]
-    print(c.width, c.height, digest)
+    print(c.width, c.height, digest, c.xhot, c.yhot)
     x11.XFree(image)
     x11.XCloseDisplay(display)
     return 0

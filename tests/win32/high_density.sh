@@ -105,6 +105,7 @@ ok &= all(abs(device(a) - b) <= 3 for a, b in zip(text[0], text[1]))
 sys.exit(0 if ok else 1)
 PY
 
-read -r pw ph digest <"$work/144.pointer" || fail "no pointer picture was read at 144 DPI"
+read -r pw ph digest xhot yhot <"$work/144.pointer" || fail "no pointer picture was read at 144 DPI"
 [ "$pw" = 48 ] && [ "$ph" = 48 ] || fail "the butterfly pointer is $pw x $ph at 144 DPI, not 48 x 48"
+[ "$xhot,$yhot" = 24,24 ] || fail "the butterfly points with pixel $xhot,$yhot at 144 DPI, not its centre 24,24"
 echo "high_density: passed"
