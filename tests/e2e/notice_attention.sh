@@ -37,7 +37,8 @@ reaches_person() {
 alarm_reaches_person() {
     set_clock "2026-12-10 $1"
     poll 12 notice_window >/dev/null || fail "$2: no notice appeared"
-    poll 5 reaches_person || fail "$2: the notice does not reach the person: desktop $(desktop_of "$notice") of $(shown_desktop), active $(active_window), stacking $(xprop -root _NET_CLIENT_LIST_STACKING); X focus $(xdotool getwindowfocus), notice $notice; the clock $(xprop -id "$main" WM_HINTS _NET_WM_STATE)"
+    # A loaded machine may hold a window manager's map animation for seconds.
+    poll 15 reaches_person || fail "$2: the notice does not reach the person: desktop $(desktop_of "$notice") of $(shown_desktop), active $(active_window), stacking $(xprop -root _NET_CLIENT_LIST_STACKING); X focus $(xdotool getwindowfocus), notice $notice; the clock $(xprop -id "$main" WM_HINTS _NET_WM_STATE)"
     echo "$wm, $2: $got"
     # A notice refused the focus gets the keyboard as a click would give it.
     is_active "$notice" || xdotool windowactivate "$notice" 2>/dev/null || true

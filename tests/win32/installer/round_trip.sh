@@ -53,9 +53,21 @@ strings "$shortcut" | grep -qF 'Programs\Vordane Clock\VordaneClock.exe' || fail
 icon=$(strings -e l "$shortcut" | grep -o '[A-Za-z]:\\.*\.ico$' | head -n 1)
 [ -n "$icon" ] && cmp -s "$(winepath -u "$icon" 2>/dev/null)" "$top/assets/pictures/window.ico" ||
   fail "the shortcut does not show the program's icon (it names '$icon')"
-[ "$(entry DisplayName)" = "Vordane Clock" ] || fail "installed apps show no 'Vordane Clock'"
-[ "$(entry DisplayVersion)" = "$version" ] || fail "installed apps give version '$(entry DisplayVersion)', not $version"
-[ "$(entry Publisher)" = "$publisher" ] || fail "installed apps give publisher '$(entry Publisher)', not $publisher"
+# entry_is NAME VALUE: the entry's NAME reads VALUE. A `wine reg` that found
+# no answer on a busy machine is asked again, five times at most; the value
+# read last is the one the failure names.
+entry_is() {
+  for try in 1 2 3 4 5; do
+    read_value=$(entry "$1")
+    [ "$read_value" = "$2" ] && return 0
+    [ -n "$read_value" ] && return 1
+    sleep 1
+  done
+  return 1
+}
+entry_is DisplayName "Vordane Clock" || fail "installed apps show '$read_value', not 'Vordane Clock'"
+entry_is DisplayVersion "$version" || fail "installed apps give version '$read_value', not $version"
+entry_is Publisher "$publisher" || fail "installed apps give publisher '$read_value', not $publisher"
 
 echo "-- the installed program"
 for scenario in "$top/tests/e2e/first_run.sh" "$top/tests/win32/butterfly_flaps.sh"; do
