@@ -35,7 +35,6 @@ public:
 
     Window& window() { return window_; }
     Timer& timer(const std::string& name);
-    SecondBeat& secondBeat() { return beat_; }
     Tick& tick() { return tick_; }
     AlarmEntry& alarmEntry() { return alarmEntry_; }
     AlarmDoor& door() { return *door_; }
