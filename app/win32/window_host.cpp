@@ -134,9 +134,40 @@ void WindowHost::invalidate(const Rect& area) {
 }
 
 void WindowHost::invalidateAreas(std::span<const Rect> areas) {
+    // A run's areas are painted at once, through the window's own device
+    // context: the way round by WM_PAINT asks the window system for the
+    // update region, the caret and the visible region every time (under
+    // Wine eight requests of its server a tick, where this makes none).
+    // Windows paints a native control over its parent only on that way
+    // round, so it is kept where a control lies in the areas.
+    if (!hwnd_) return;
+    HDC dc = nativeControlIn(areas) ? nullptr : GetDC(hwnd_);
+    if (!dc) {
+        invalidateRegion(areas);
+        return;
+    }
+    for (const Rect& area : areas) {
+        const Rect device = buffer_.scale().toDevice(area);
+        runtime_.dispatch([&] { window_->paint(buffer_, buffer_.scale().covering(device)); });
+        buffer_.present(dc, device);
+    }
+    ReleaseDC(hwnd_, dc);
+}
+
+bool WindowHost::nativeControlIn(std::span<const Rect> areas) const {
+    for (const NativeControls::Control& control : controls_.all()) {
+        if (!control.element->shown()) continue;
+        const Rect place = buffer_.scale().toDevice(control.element->visibleRect());
+        for (const Rect& area : areas) {
+            if (!intersect(buffer_.scale().toDevice(area), place).empty()) return true;
+        }
+    }
+    return false;
+}
+
+void WindowHost::invalidateRegion(std::span<const Rect> areas) {
     // One request of the window system for them all; a region is built
     // in the program's own memory.
-    if (!hwnd_) return;
     HRGN region = CreateRectRgn(0, 0, 0, 0);
     HRGN part = CreateRectRgn(0, 0, 0, 0);
     if (!region || !part) {

@@ -82,6 +82,11 @@ private:
     void dpiChanged(int dpi, const RECT& suggested);
     void paint();
     void mouse(UINT message, WPARAM wParam, LPARAM lParam);
+    void trackLeaving();
+    // Whether a shown native control lies in any of the client areas.
+    bool nativeControlIn(std::span<const Rect> areas) const;
+    // Asks the window system to paint the areas (WM_PAINT).
+    void invalidateRegion(std::span<const Rect> areas);
     bool updateCursor();
     void updateIcons();
     void applyWindowState();
