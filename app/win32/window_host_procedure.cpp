@@ -78,12 +78,6 @@ void WindowHost::mouse(UINT message, WPARAM wParam, LPARAM lParam) {
             if (!(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) && GetCapture() == hwnd_) ReleaseCapture();
             break;
         case WM_MOUSEMOVE:
-            if (!trackingLeave_) {
-                // Told when the pointer leaves, so that the window knows
-                // nothing of it lies under the pointer any more.
-                TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd_, 0};
-                trackingLeave_ = TrackMouseEvent(&track) != FALSE;
-            }
             runtime_.dispatch([&] { window_->mouseMove(at); });
             if (closed()) break;  // a handler unloaded the window
             if (GetCapture() == hwnd_) updateCursor();
@@ -91,6 +85,17 @@ void WindowHost::mouse(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         default: break;
     }
+    if (!closed()) trackLeaving();
+}
+
+void WindowHost::trackLeaving() {
+    // Windows tells of the pointer leaving only when asked, and Wine answers
+    // the request by asking where the pointer is a few times a second; it
+    // is asked only while the window has a use for the answer.
+    const bool wanted = window_->pointerLeavingMatters();
+    if (wanted == trackingLeave_) return;
+    TRACKMOUSEEVENT track{sizeof(track), static_cast<DWORD>(TME_LEAVE | (wanted ? 0 : TME_CANCEL)), hwnd_, 0};
+    if (TrackMouseEvent(&track)) trackingLeave_ = wanted;
 }
 
 LRESULT CALLBACK WindowHost::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -216,6 +216,9 @@ public:
     // or where a press began while it lasts. It gets mouseEnter and
     // mouseLeave as this changes.
     Element* pointed() const { return pointed_; }
+    // Whether the host has to tell of the pointer leaving the client area
+    // (mouseLeft): only while the element under it reacts to its going.
+    bool pointerLeavingMatters() const { return pointed_ && pointed_->events.mouseLeave; }
     // A press and release of the left button on `target` (null: the bare
     // window), as assistive technology asks for one: the events a click
     // there gives, whatever lies over the element and wherever the pointer

@@ -71,6 +71,25 @@ TEST_F(WindowMouseTest, ThePointerEntersAndLeavesTheTopMostElementItIsOverOrTheP
     step("out of the window", [&] { sim.moveMouseOut(window); }, {"top leave"});
 }
 
+// A platform that tells of the pointer leaving only when asked is asked only
+// while it would change something: over an element that reacts to it going.
+TEST_F(WindowMouseTest, ThePointerLeavingMattersOnlyOverAnElementWithALeaveHandler) {
+    top->events.mouseLeave = [] {};
+    const auto matters = [&](const char* what, auto action, bool expected) {
+        action();
+        EXPECT_EQ(window.pointerLeavingMatters(), expected) << what;
+    };
+    matters("nowhere yet", [] {}, false);
+    matters("onto top", [&] { sim.moveMouse(window, {30, 30}); }, true);
+    matters("onto below, which has none", [&] { sim.moveMouse(window, {80, 80}); }, false);
+    matters("onto the bare window", [&] { sim.moveMouse(window, {250, 250}); }, false);
+    matters("pressed on top", [&] { sim.press(window, {30, 30}); }, true);
+    matters("dragged onto below, top still pressed", [&] { sim.moveMouse(window, {80, 80}); }, true);
+    matters("released there", [&] { sim.release(window, {80, 80}); }, false);
+    matters("onto top again", [&] { sim.moveMouse(window, {30, 30}); }, true);
+    matters("out of the window", [&] { sim.moveMouseOut(window); }, false);
+}
+
 TEST_F(WindowMouseTest, TheReleaseGoesWhereThePressBeganAndClicksOnlyThere) {
     sim.press(window, {30, 30}, MouseButton::Right);
     sim.release(window, {190, 190}, MouseButton::Right);
