@@ -8,7 +8,8 @@
 # - minimised: the same wake-ups and CPU share;
 # - with -b, a build from before a change, measured the same way beside it;
 # - with -w (and -W for the one from before), the Windows program under
-#   Wine: the .exe and its wineserver;
+#   Wine: the .exe and its wineserver; and beside them a wineserver with no
+#   program, which every program under Wine pays for;
 # - then the clock beside xclock and xdaliclock on one screen: CPU share and
 #   peak memory of each, and the time from its start to its first painted
 #   frame.
@@ -120,17 +121,20 @@ start_linux() {
     start_screen
     mkdir -p "$work/$1"
     cp -r "$work/config" "$work/$1/"
-    DISPLAY=:$screen XDG_CONFIG_HOME=$work/$1/config "$2" >"$work/$1.log" 2>&1 &
+    # A runtime folder of its own: one clock runs per user session, and a
+    # second start would hand over to the first.
+    mkdir -m 700 "$work/$1/runtime"
+    DISPLAY=:$screen XDG_CONFIG_HOME=$work/$1/config XDG_RUNTIME_DIR=$work/$1/runtime "$2" >"$work/$1.log" 2>&1 &
     started=$!
     pids+=("$started")
     names+=("$1")
     procs[$1]=$started display[$1]=$screen server[$1]=$screen_pid
 }
 
-# start_windows NAME EXE PREFIX: the Windows program under Wine, with a
-# wineserver of its own.
-start_windows() {
-    local prefix=$3 wineserver
+# start_wine PREFIX: a screen and a wineserver of its own for PREFIX, with
+# Wine's own services started; sets wineserver (its process).
+start_wine() {
+    local prefix=$1
     start_screen
     prefixes+=("$prefix")
     WINEPREFIX=$prefix wineserver -p
@@ -139,6 +143,17 @@ start_windows() {
     done | head -n 1)
     [[ -n $wineserver ]] || { echo "no wineserver for $prefix" >&2; exit 1; }
     DISPLAY=:$screen WINEPREFIX=$prefix timeout 120 wine wineboot </dev/null >/dev/null 2>&1
+}
+
+# start_windows NAME EXE PREFIX: the Windows program under Wine, with a
+# wineserver of its own.
+start_windows() {
+    local prefix=$3 wineserver
+    start_wine "$prefix"
+    # Fresh settings with the first-run message acknowledged, as on Linux: a
+    # prefix the tests used may hold a maximised window, which Wine leaves to
+    # itself and no window manager minimises.
+    DISPLAY=:$screen WINEPREFIX=$prefix wine reg delete 'HKCU\Software\Vordane Clock' /f </dev/null >/dev/null 2>&1 || true
     DISPLAY=:$screen WINEPREFIX=$prefix \
         wine reg add 'HKCU\Software\Vordane Clock\Popup' /v okornot /d true /f </dev/null >/dev/null 2>&1
     DISPLAY=:$screen WINEPREFIX=$prefix wine "$2" </dev/null >"$work/$1.log" 2>&1 &
@@ -147,6 +162,17 @@ start_windows() {
     names+=("$1")
     procs[$1]="$windows $wineserver" display[$1]=$screen server[$1]=$screen_pid
     wait_for_window "$screen" "$1"
+}
+
+# start_wine_alone PREFIX: a wineserver and Wine's services with no program,
+# what every Windows program under Wine costs before it does anything (the
+# wineserver keeps the time it shares with its programs up to date, every
+# 16 ms). Measured like a program, without a window to minimise.
+start_wine_alone() {
+    local wineserver
+    start_wine "$1"
+    wine_alone="Wine alone"
+    procs[$wine_alone]=$wineserver display[$wine_alone]=$screen server[$wine_alone]=$screen_pid
 }
 
 # --- the programs ------------------------------------------------------------
@@ -197,6 +223,8 @@ if [[ -n $exe ]]; then
         start_windows "Windows before" "$before_exe" "$work/wpfx-before"
     fi
     start_windows "Windows after" "$exe" "$WINEPREFIX"
+    cp -a "$WINEPREFIX" "$work/wpfx-alone"
+    start_wine_alone "$work/wpfx-alone"
 fi
 
 # --- on screen and minimised -------------------------------------------------
@@ -289,6 +317,11 @@ for name in "${names[@]}"; do
             "${cpu[$state/${server[$name]}]}" "$total" "$(ratio "$total" "$xclock_sum")" "$(figure "$state" "$name" wake)" "$calls"
     done
 done
+if [[ -n ${wine_alone:-} ]]; then
+    printf '%-16s %-9s %8s %8s %9s %10s %9s\n' "$wine_alone" "no window" "$(figure shown "$wine_alone" cpu)" \
+        "${cpu[shown/${server[$wine_alone]}]}" "$(figure shown "$wine_alone" cpu)" \
+        "$(ratio "$(figure shown "$wine_alone" cpu)" "$xclock_sum")" "$(figure shown "$wine_alone" wake)"
+fi
 echo "(under Wine: CPU and wake-ups of the .exe and its wineserver together; sum % leaves the X server out)"
 for name in "${names[@]}"; do
     echo "  system calls of $name by kind:"
@@ -298,10 +331,13 @@ for build in before after; do
     [[ -n ${procs["Windows $build"]:-} && -n ${procs[$build]:-} ]] || continue
     echo "Windows $build / Linux $build, program CPU (.exe and wineserver / the program alone):" \
         "$(ratio "$(figure shown "Windows $build" cpu)" "$(figure shown "$build" cpu)")"
+    [[ -n ${wine_alone:-} ]] || continue
+    echo "  the same less what Wine alone costs:" \
+        "$(ratio "$(awk -v a="$(figure shown "Windows $build" cpu)" -v b="$(figure shown "$wine_alone" cpu)" 'BEGIN { printf "%.3f", a - b }')" "$(figure shown "$build" cpu)")"
 done
 
 # One line per build: the figures the before-and-after table and plot use.
-echo "label,load,ours_wakeups,ours_minimised_wakeups,wine_wakeups,wine_minimised_wakeups,ours_cpu,ours_with_x_cpu,xclock_with_x_cpu,wine_cpu,ours_syscalls,wine_syscalls" >"$runs"
+echo "label,load,ours_wakeups,ours_minimised_wakeups,wine_wakeups,wine_minimised_wakeups,ours_cpu,ours_with_x_cpu,xclock_with_x_cpu,wine_cpu,ours_syscalls,wine_syscalls,wine_alone_cpu" >"$runs"
 for build in before after; do
     [[ -n ${procs[$build]:-} ]] || continue
     windows=",,,"
@@ -309,7 +345,7 @@ for build in before after; do
         windows="$(figure shown "Windows $build" wake),$(figure hidden "Windows $build" wake),$(figure shown "Windows $build" cpu),$(syscalls "Windows $build")"
     fi
     IFS=, read -r wine_wake wine_hidden_wake wine_cpu wine_syscalls <<<"$windows"
-    echo "$build,${load_shown%% *},$(figure shown "$build" wake),$(figure hidden "$build" wake),$wine_wake,$wine_hidden_wake,$(figure shown "$build" cpu),$(with_server shown "$build"),$xclock_sum,$wine_cpu,$(syscalls "$build"),$wine_syscalls" >>"$runs"
+    echo "$build,${load_shown%% *},$(figure shown "$build" wake),$(figure hidden "$build" wake),$wine_wake,$wine_hidden_wake,$(figure shown "$build" cpu),$(with_server shown "$build"),$xclock_sum,$wine_cpu,$(syscalls "$build"),$wine_syscalls,${wine_alone:+$(figure shown "$wine_alone" cpu)}" >>"$runs"
 done
 (cd "$docs" && gnuplot "$root/bench/wakeups.gp")
 echo "wrote $runs and ${runs%.csv}.png"

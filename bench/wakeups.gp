@@ -26,6 +26,6 @@ plot for [c=2:*] by_figure("3 4 5 6", "Linux on screen;Linux minimised;Wine on s
     using c:xtic(1) title columnheader(c)
 set title "CPU share of one core, on screen (xclock: xclock -update 1)"
 set ylabel "% of one core"
-plot for [c=2:*] by_figure("7 8 9 10", "ours;ours + X server;xclock + X server;.exe + wineserver") \
+plot for [c=2:*] by_figure("7 8 9 10 13", "ours;ours + X server;xclock + X server;.exe + wineserver;wineserver alone") \
     using c:xtic(1) title columnheader(c)
 unset multiplot
