@@ -19,9 +19,10 @@
 # CPU time is read from /proc/PID/task/*/schedstat (nanoseconds, every
 # thread), wake-ups are voluntary context switches of every thread
 # (/proc/PID/task/*/status). Under Wine, WINEPREFIX names a prefix made
-# already (by default the build's, build-win32/wpfx); the program from
-# before runs in a copy of it, so that each has a wineserver of its own.
-# Both wineservers are ours to start and stop. The figures depend on the
+# already (by default the one tools/test-win32 makes, build-win32/wpfx-lane0).
+# Each Windows program runs in a copy of it, so that each has a wineserver
+# of its own and the prefix stays as it was; the wineservers are ours to
+# start and stop. The figures depend on the
 # machine and its load, which is printed with them: run it when the load is
 # low, more than once.
 #
@@ -62,7 +63,7 @@ for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
 done
 if [[ -n $exe ]]; then
-    export WINEPREFIX=${WINEPREFIX:-$root/build-win32/wpfx} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEPREFIX=${WINEPREFIX:-$root/build-win32/wpfx-lane0} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     [[ -f $WINEPREFIX/system.reg ]] || { echo "no Wine prefix at $WINEPREFIX (tools/test-win32 makes one)" >&2; exit 1; }
 fi
 
@@ -150,10 +151,12 @@ start_wine() {
 start_windows() {
     local prefix=$3 wineserver
     start_wine "$prefix"
-    # Fresh settings with the first-run message acknowledged, as on Linux: a
-    # prefix the tests used may hold a maximised window, which Wine leaves to
-    # itself and no window manager minimises.
+    # Fresh settings with the first-run message acknowledged, as on Linux,
+    # and the windows handed to openbox: a prefix the tests used on a screen
+    # without a window manager keeps them to Wine, and nothing minimises them.
     DISPLAY=:$screen WINEPREFIX=$prefix wine reg delete 'HKCU\Software\Vordane Clock' /f </dev/null >/dev/null 2>&1 || true
+    DISPLAY=:$screen WINEPREFIX=$prefix \
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f </dev/null >/dev/null 2>&1
     DISPLAY=:$screen WINEPREFIX=$prefix \
         wine reg add 'HKCU\Software\Vordane Clock\Popup' /v okornot /d true /f </dev/null >/dev/null 2>&1
     DISPLAY=:$screen WINEPREFIX=$prefix wine "$2" </dev/null >"$work/$1.log" 2>&1 &
@@ -222,7 +225,8 @@ if [[ -n $exe ]]; then
         cp -a "$WINEPREFIX" "$work/wpfx-before"
         start_windows "Windows before" "$before_exe" "$work/wpfx-before"
     fi
-    start_windows "Windows after" "$exe" "$WINEPREFIX"
+    cp -a "$WINEPREFIX" "$work/wpfx-after"
+    start_windows "Windows after" "$exe" "$work/wpfx-after"
     cp -a "$WINEPREFIX" "$work/wpfx-alone"
     start_wine_alone "$work/wpfx-alone"
 fi
