@@ -216,12 +216,24 @@ blue_pixels() {
     convert "$work/shot.png" -crop "${1}x${2}+${3}+${4}" +repage txt:- | grep -ci '#0000FF' || true
 }
 
+# deep_blue_pixels W H X Y: the same, counting with pure blue the light
+# blue of a selection (red under 0x40, blue over 0xF0; Wine's is #3096FA).
+deep_blue_pixels() {
+    convert "$work/shot.png" -crop "${1}x${2}+${3}+${4}" +repage txt:- |
+        awk 'function byte(h) { return 16 * (index("0123456789ABCDEF", substr(h, 1, 1)) - 1) + index("0123456789ABCDEF", substr(h, 2, 1)) - 1 }
+             match($0, /#[0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F]/) {
+                 if (byte(substr($0, RSTART + 1, 2)) < 64 && byte(substr($0, RSTART + 5, 2)) > 240) n++
+             }
+             END { print n + 0 }'
+}
+
 # The entry field (8010, 7260, 1215 x 315 twips) shows its pure blue around
 # its text, inside its border, once the door stands open; the closed door
-# has no pure blue.
+# has no pure blue. Under Wine on a busy machine the field sometimes shows
+# with its text selected, and the selection covers part of that blue.
 field_is_shown() {
     screenshot
-    [ "$(blue_pixels 81 21 534 484)" -ge 700 ]
+    [ "$(deep_blue_pixels 81 21 534 484)" -ge 700 ]
 }
 
 field_is_hidden() {
