@@ -146,11 +146,7 @@ void WindowHost::invalidateAreas(std::span<const Rect> areas) {
         invalidateRegion(areas);
         return;
     }
-    for (const Rect& area : areas) {
-        const Rect device = buffer_.scale().toDevice(area);
-        runtime_.dispatch([&] { window_->paint(buffer_, buffer_.scale().covering(device)); });
-        buffer_.present(dc, device);
-    }
+    for (const Rect& area : areas) paintArea(dc, buffer_.scale().toDevice(area));
     ReleaseDC(hwnd_, dc);
 }
 

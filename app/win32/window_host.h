@@ -81,6 +81,9 @@ private:
     void applyDpi(int dpi);
     void dpiChanged(int dpi, const RECT& suggested);
     void paint();
+    // Paints one area of the client, in device pixels, into the back buffer
+    // and copies it to the device context.
+    void paintArea(HDC dc, const Rect& device);
     void mouse(UINT message, WPARAM wParam, LPARAM lParam);
     void trackLeaving();
     // Whether a shown native control lies in any of the client areas.

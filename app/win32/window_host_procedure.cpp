@@ -45,14 +45,15 @@ void WindowHost::paint() {
         }
     }
     if (rects.empty()) rects.push_back(ps.rcPaint);
-    for (const RECT& r : rects) {
-        const Rect area{r.left, r.top, r.right - r.left, r.bottom - r.top};
-        if (area.empty() || closed()) continue;
-        runtime_.dispatch([&] { window_->paint(buffer_, buffer_.scale().covering(area)); });
-        buffer_.present(dc, area);
-    }
+    for (const RECT& r : rects) paintArea(dc, {r.left, r.top, r.right - r.left, r.bottom - r.top});
     EndPaint(hwnd_, &ps);
     DeleteObject(region);
+}
+
+void WindowHost::paintArea(HDC dc, const Rect& device) {
+    if (device.empty() || closed()) return;
+    runtime_.dispatch([&] { window_->paint(buffer_, buffer_.scale().covering(device)); });
+    buffer_.present(dc, device);
 }
 
 void WindowHost::mouse(UINT message, WPARAM wParam, LPARAM lParam) {
