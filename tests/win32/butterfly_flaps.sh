@@ -6,7 +6,7 @@
 . "$(dirname "$0")/lib.sh"
 
 pointer() { python3 "$top/tests/support/pointer_image.py"; }
-need_tool "the pointer's picture cannot be read (python3 and libXfixes)" pointer
+need_pointer_libraries
 
 # flapped: two different pointer pictures over the exit control.
 seen=

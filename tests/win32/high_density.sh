@@ -8,7 +8,7 @@
 
 need_tool "python3 is missing" command -v python3
 need_tool "ImageMagick's import is missing" command -v import
-need_tool "the pointer's picture cannot be read (python3 and libXfixes)" python3 "$top/tests/support/pointer_image.py"
+need_pointer_libraries
 read -r width height <<EOT
 $(xdotool getdisplaygeometry)
 EOT
@@ -27,6 +27,8 @@ trap cleanup EXIT
 # at DPI X Y: the screen point of design pixel X,Y at that density.
 at() { echo $((($2 * $1 + 95) / 96)) $((($3 * $1 + 95) / 96)); }
 
+read_pointer() { python3 "$top/tests/support/pointer_image.py" >"$1"; }
+
 # shot DPI: the face with the door open, in $work/DPI.ppm; the pointer's
 # picture over the exit control in $work/DPI.pointer.
 shot() {
@@ -37,8 +39,8 @@ shot() {
     sleep 2
     xdotool mousemove $(at "$1" 120 300)
     sleep 0.7
-    python3 "$top/tests/support/pointer_image.py" >"$work/$1.pointer" ||
-        fail "the pointer's picture over the face at $1 DPI cannot be read"
+    within 5 read_pointer "$work/$1.pointer" ||
+        fail "the pointer's picture over the face at $1 DPI cannot be read: $(python3 "$top/tests/support/pointer_image.py" 2>&1)"
     import -window root -depth 8 "ppm:$work/$1.ppm"
     xdotool mousedown 1
     sleep 0.3

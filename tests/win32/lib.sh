@@ -32,6 +32,15 @@ need_tool() {
     skip "$reason: $said"
 }
 
+# need_pointer_libraries: what the pointer's picture is read through
+# (tests/support/pointer_image.py). Only the libraries are checked here: the
+# picture itself can be unreadable for a moment (XFixes gave none once as a
+# scenario began under Wine), so a scenario reads it with a wait.
+need_pointer_libraries() {
+    need_tool "python3 or libXfixes, through which the pointer's picture is read, is missing" \
+        python3 -c 'import ctypes; ctypes.CDLL("libX11.so.6"); ctypes.CDLL("libXfixes.so.3")'
+}
+
 # within SECONDS COMMAND...: runs COMMAND every half second until it holds;
 # false once SECONDS have passed. COMMAND may wait with within itself.
 within() {
