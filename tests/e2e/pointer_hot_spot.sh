@@ -11,9 +11,8 @@ missing() {
     skip "$1 is missing"
 }
 command -v python3 >/dev/null || missing python3
-python3 -c 'import ctypes; ctypes.CDLL("libX11.so.6"); ctypes.CDLL("libXfixes.so.3")' 2>/dev/null ||
-    missing "libXfixes, through which the pointer's picture is read"
-pointer() { python3 "$e2e_dir/../support/pointer_image.py"; }
+pointer() { python3 "$e2e_dir/../support/pointer_image.py" "$@"; }
+pointer --libraries 2>/dev/null || missing "libXfixes, through which the pointer's picture is read"
 
 start_x
 seed_settings "7:30:00 AM"

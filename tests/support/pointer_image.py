@@ -3,7 +3,9 @@
 that a real-window test can tell the butterfly from the arrow and see its
 size and the pixel of it that points (its hot spot).
 Reads it through XFixes, the only X interface that hands out the image of
-a cursor another program set. Exits 1 without a display or XFixes."""
+a cursor another program set. Exits 1 without a display or XFixes.
+With --libraries it only loads the libraries it reads through and says
+whether it could: a check may need them before any picture can be read."""
 import ctypes
 import hashlib
 import sys
@@ -26,6 +28,8 @@ def main():
     except OSError as e:
         print(e, file=sys.stderr)
         return 1
+    if sys.argv[1:] == ["--libraries"]:
+        return 0
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]

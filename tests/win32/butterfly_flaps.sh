@@ -5,7 +5,6 @@
 # Usage: butterfly_flaps.sh VordaneClock.exe SOURCE_FOLDER
 . "$(dirname "$0")/lib.sh"
 
-pointer() { python3 "$top/tests/support/pointer_image.py"; }
 need_pointer_libraries
 
 # flapped: two different pointer pictures over the exit control.
@@ -13,7 +12,7 @@ seen=
 flapped() {
     xdotool mousemove "$exit_x" "$exit_y"
     sleep 0.2
-    seen=$(printf '%s\n%s' "$seen" "$(pointer)" | sort -u | grep . || true)
+    seen=$(printf '%s\n%s' "$seen" "$(pointer_picture)" | sort -u | grep . || true)
     [ "$(printf '%s\n' "$seen" | wc -l)" -ge 2 ]
 }
 

@@ -27,7 +27,7 @@ trap cleanup EXIT
 # at DPI X Y: the screen point of design pixel X,Y at that density.
 at() { echo $((($2 * $1 + 95) / 96)) $((($3 * $1 + 95) / 96)); }
 
-read_pointer() { python3 "$top/tests/support/pointer_image.py" >"$1"; }
+read_pointer() { pointer_picture >"$1"; }
 
 # shot DPI: the face with the door open, in $work/DPI.ppm; the pointer's
 # picture over the exit control in $work/DPI.pointer.
@@ -40,7 +40,7 @@ shot() {
     xdotool mousemove $(at "$1" 120 300)
     sleep 0.7
     within 5 read_pointer "$work/$1.pointer" ||
-        fail "the pointer's picture over the face at $1 DPI cannot be read: $(python3 "$top/tests/support/pointer_image.py" 2>&1)"
+        fail "the pointer's picture over the face at $1 DPI cannot be read: $(pointer_picture 2>&1)"
     import -window root -depth 8 "ppm:$work/$1.ppm"
     xdotool mousedown 1
     sleep 0.3

@@ -38,8 +38,11 @@ need_tool() {
 # scenario began under Wine), so a scenario reads it with a wait.
 need_pointer_libraries() {
     need_tool "python3 or libXfixes, through which the pointer's picture is read, is missing" \
-        python3 -c 'import ctypes; ctypes.CDLL("libX11.so.6"); ctypes.CDLL("libXfixes.so.3")'
+        pointer_picture --libraries
 }
+
+# pointer_picture: the pointer's picture as WIDTH HEIGHT DIGEST XHOT YHOT.
+pointer_picture() { python3 "$top/tests/support/pointer_image.py" "$@"; }
 
 # within SECONDS COMMAND...: runs COMMAND every half second until it holds;
 # false once SECONDS have passed. COMMAND may wait with within itself.
